@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds both architectures and runs every test under Wine, in a throwaway prefix.
+# Extra arguments go to ctest (e.g. ./test.sh -R Wenboot).
+set -euo pipefail
+cd "$(dirname "$0")"
+./build.sh --tests
+
+source scripts/wine-env.sh
+export WINEPREFIX
+WINEPREFIX=$(mktemp -d /tmp/vdk-test-prefix.XXXXXX)
+export HOME="$WINEPREFIX/home"
+mkdir -p "$HOME"
+
+cleanup() {
+  "$WINESERVER" -k 2>/dev/null || true
+  stop_display
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+
+start_display
+wine_prepare_prefix
+# One wineserver and its helper processes for the whole run: started here, they do not
+# hold the output pipes of the tests, so CTest need not wait for them after each test.
+"$WINESERVER" -p
+"$WINE64" cmd /c exit >/dev/null 2>&1 || true
+
+cd build/x86_64
+ctest --output-on-failure --timeout 180 -j "${TEST_JOBS:-1}" "$@"

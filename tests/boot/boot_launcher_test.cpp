@@ -1,0 +1,72 @@
+#include "BootLauncher.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct FolderCase
+{
+    const char* modulePath;
+    const char* folder;
+};
+
+void PrintTo(const FolderCase& c, std::ostream* os)
+{
+    *os << c.modulePath;
+}
+
+class CutToFolderTest : public ::testing::TestWithParam<FolderCase>
+{
+};
+
+TEST_P(CutToFolderTest, GivesUpperCasedFolderWithoutTrailingBackslash)
+{
+    char path[MAX_PATH];
+    strcpy(path, GetParam().modulePath);
+    CBootLauncher::CutToFolder(path);
+    EXPECT_STREQ(GetParam().folder, path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, CutToFolderTest,
+    ::testing::Values(FolderCase{"c:\\apps\\stage\\wenboot.exe", "C:\\APPS\\STAGE"},
+                      FolderCase{"C:\\Program Files\\Some Dir\\stage\\wenboot.exe",
+                                 "C:\\PROGRAM FILES\\SOME DIR\\STAGE"},
+                      FolderCase{"c:\\apps\\stage\\", "C:\\APPS"},
+                      FolderCase{"wenboot.exe", "WENBOOT.EXE"},
+                      FolderCase{"c:\\wenboot.exe", "C:"},
+                      FolderCase{"c:\\a-z_0-9\\x.exe", "C:\\A-Z_0-9"}));
+
+TEST(BootLauncher, CanAlwaysLaunch)
+{
+    CBootLauncher launcher;
+    EXPECT_TRUE(launcher.CanLaunch());
+}
+
+TEST(BootLauncher, BaseFolderIsThisProgramsFolderUpperCased)
+{
+    char module[MAX_PATH];
+    ASSERT_GT(GetModuleFileNameA(NULL, module, MAX_PATH), 0u);
+    std::string expected(module, strrchr(module, '\\'));
+    for (auto& c : expected)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+
+    char folder[MAX_PATH] = "untouched";
+    CBootLauncher launcher;
+    ASSERT_TRUE(launcher.GetBaseFolder(folder));
+    EXPECT_EQ(expected, folder);
+}
+
+// A Shift-JIS name whose second byte is 0x5C ("表") or a lower-case letter ("ア" is 0x83 0x41,
+// "ソ" is 0x83 0x5C): taken byte by byte, the folder would be cut inside the character.
+TEST(BootLauncher, DoubleByteCharactersAreNotSplitInJapaneseCodePage)
+{
+    char path[MAX_PATH] = "c:\\\x95\x5c\\\x83\x5c\x83\x61\\x.exe";
+    CBootLauncher::CutToFolder(path, 932);
+    EXPECT_STREQ("C:\\\x95\x5c\\\x83\x5c\x83\x61", path);
+}
+
+} // namespace

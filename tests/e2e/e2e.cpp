@@ -1,0 +1,467 @@
+#include "e2e.h"
+
+#include <shellapi.h>
+#include <shlwapi.h>
+
+namespace e2e {
+
+bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs)
+{
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (condition())
+            return true;
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+        // Keep this thread's own windows (FakeWindow) answering while we wait.
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(10);
+    }
+}
+
+std::wstring Widen(const std::string& text)
+{
+    if (text.empty())
+        return std::wstring();
+    int n = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(n, L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], n);
+    return out;
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    if (text.empty())
+        return std::string();
+    int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
+                                nullptr, nullptr);
+    std::string out(n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &out[0], n, nullptr,
+                        nullptr);
+    return out;
+}
+
+std::wstring FromHostPath(const std::string& hostPath)
+{
+    std::wstring path = Widen(hostPath);
+    for (auto& c : path)
+        if (c == L'/')
+            c = L'\\';
+    return L"Z:" + path;
+}
+
+// ---- files -------------------------------------------------------------------------------
+
+static void RemoveTree(const std::wstring& path)
+{
+    // SHFileOperation wants a double-terminated list.
+    std::wstring from = path + L'\0';
+    SHFILEOPSTRUCTW op = {};
+    op.wFunc = FO_DELETE;
+    op.pFrom = from.c_str();
+    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+    SHFileOperationW(&op);
+}
+
+static void MakeFolders(const std::wstring& path)
+{
+    for (size_t i = 3; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == L'\\')
+            CreateDirectoryW(path.substr(0, i).c_str(), nullptr);
+    }
+}
+
+TempFolder::TempFolder(const std::wstring& subPath)
+{
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    static LONG counter = 0;
+    wchar_t name[64];
+    wsprintfW(name, L"vdk-e2e-%lu-%ld", GetCurrentProcessId(), InterlockedIncrement(&counter));
+    m_root = std::wstring(temp) + name;
+    m_path = subPath.empty() ? m_root : m_root + L"\\" + subPath;
+    MakeFolders(m_path);
+}
+
+TempFolder::~TempFolder()
+{
+    RemoveTree(m_root);
+}
+
+std::wstring TempFolder::operator/(const std::wstring& relative) const
+{
+    return m_path + L"\\" + relative;
+}
+
+bool TempFolder::Copy(const std::wstring& source, const std::wstring& relative) const
+{
+    std::wstring target = *this / relative;
+    MakeFolders(target.substr(0, target.find_last_of(L'\\')));
+    return CopyFileW(source.c_str(), target.c_str(), FALSE) != FALSE;
+}
+
+bool FileExists(const std::wstring& path)
+{
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool ReadFileText(const std::wstring& path, std::string* text)
+{
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    text->clear();
+    char buf[4096];
+    DWORD got = 0;
+    while (ReadFile(h, buf, sizeof buf, &got, nullptr) && got > 0)
+        text->append(buf, got);
+    CloseHandle(h);
+    return true;
+}
+
+bool WriteFileText(const std::wstring& path, const std::string& text)
+{
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD put = 0;
+    BOOL ok = WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &put, nullptr);
+    CloseHandle(h);
+    return ok && put == text.size();
+}
+
+// ---- processes ---------------------------------------------------------------------------
+
+// This process's environment with WINEDLLOVERRIDES set for the child.
+static std::wstring ChildEnvironment(const std::wstring& dllOverrides)
+{
+    std::wstring block;
+    wchar_t* env = GetEnvironmentStringsW();
+    for (const wchar_t* p = env; *p; p += wcslen(p) + 1) {
+        if (_wcsnicmp(p, L"WINEDLLOVERRIDES=", 17) != 0)
+            block.append(p).push_back(L'\0');
+    }
+    FreeEnvironmentStringsW(env);
+    std::wstring overrides = L"winemenubuilder.exe=d";
+    if (!dllOverrides.empty())
+        overrides += L";" + dllOverrides;
+    block.append(L"WINEDLLOVERRIDES=" + overrides).push_back(L'\0');
+    block.push_back(L'\0');
+    return block;
+}
+
+Process::~Process()
+{
+    Kill();
+}
+
+bool Process::Start(const std::wstring& program, const LaunchOptions& options)
+{
+    std::wstring cmd = L"\"" + program + L"\"";
+    if (!options.args.empty())
+        cmd += L" " + options.args;
+    std::wstring dir = options.workDir;
+    if (dir.empty())
+        dir = program.substr(0, program.find_last_of(L'\\'));
+    std::wstring env = ChildEnvironment(options.dllOverrides);
+
+    STARTUPINFOW si = {};
+    si.cb = sizeof si;
+    return CreateProcessW(program.c_str(), &cmd[0], nullptr, nullptr, FALSE,
+                          CREATE_UNICODE_ENVIRONMENT, &env[0], dir.c_str(), &si, &m_info) != FALSE;
+}
+
+bool Process::IsRunning() const
+{
+    return m_info.hProcess && WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool Process::WaitExit(DWORD timeoutMs, DWORD* exitCode)
+{
+    if (!m_info.hProcess)
+        return false;
+    bool ended = WaitFor([&] { return !IsRunning(); }, timeoutMs);
+    if (ended && exitCode)
+        GetExitCodeProcess(m_info.hProcess, exitCode);
+    return ended;
+}
+
+void Process::Kill()
+{
+    if (!m_info.hProcess)
+        return;
+    if (IsRunning()) {
+        TerminateProcess(m_info.hProcess, 255);
+        WaitForSingleObject(m_info.hProcess, 5000);
+    }
+    CloseHandle(m_info.hProcess);
+    CloseHandle(m_info.hThread);
+    m_info = PROCESS_INFORMATION();
+}
+
+// ---- windows -----------------------------------------------------------------------------
+
+std::vector<HWND> TopWindows(DWORD pid)
+{
+    struct Search { DWORD pid; std::vector<HWND> found; } search{pid, {}};
+    EnumWindows(
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lParam);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(hWnd, &owner);
+            if ((s->pid == 0 || owner == s->pid) && IsWindowVisible(hWnd))
+                s->found.push_back(hWnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring WindowText(HWND hWnd)
+{
+    wchar_t text[1024] = L"";
+    SendMessageTimeoutW(hWnd, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        5000, nullptr);
+    return text;
+}
+
+std::wstring ClassName(HWND hWnd)
+{
+    wchar_t name[256] = L"";
+    GetClassNameW(hWnd, name, 256);
+    return name;
+}
+
+HWND WaitWindow(const wchar_t* className, const wchar_t* title, DWORD pid, DWORD timeoutMs)
+{
+    HWND found = nullptr;
+    WaitFor(
+        [&] {
+            for (HWND h : TopWindows(pid)) {
+                if ((!className || ClassName(h) == className) && (!title || WindowText(h) == title)) {
+                    found = h;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs);
+    return found;
+}
+
+bool WaitWindowGone(HWND hWnd, DWORD timeoutMs)
+{
+    return WaitFor([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }, timeoutMs);
+}
+
+// The static control that holds a message box's text.
+static const int kMessageBoxTextId = 0xFFFF;
+
+HWND FindMessageBox(DWORD pid)
+{
+    for (HWND h : TopWindows(pid)) {
+        if (ClassName(h) == L"#32770" && GetDlgItem(h, kMessageBoxTextId))
+            return h;
+    }
+    return nullptr;
+}
+
+HWND WaitMessageBox(DWORD pid, DWORD timeoutMs)
+{
+    HWND found = nullptr;
+    WaitFor([&] { return (found = FindMessageBox(pid)) != nullptr; }, timeoutMs);
+    return found;
+}
+
+std::wstring MessageBoxText(HWND hBox)
+{
+    return WindowText(GetDlgItem(hBox, kMessageBoxTextId));
+}
+
+std::vector<int> MessageBoxButtons(HWND hBox)
+{
+    std::vector<int> ids;
+    for (int id : {IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO}) {
+        HWND h = GetDlgItem(hBox, id);
+        if (h && IsWindowVisible(h))
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+std::wstring ControlText(HWND hDlg, int id)
+{
+    return WindowText(GetDlgItem(hDlg, id));
+}
+
+int ComboSelection(HWND hDlg, int id)
+{
+    return static_cast<int>(SendDlgItemMessageW(hDlg, id, CB_GETCURSEL, 0, 0));
+}
+
+int ComboCount(HWND hDlg, int id)
+{
+    return static_cast<int>(SendDlgItemMessageW(hDlg, id, CB_GETCOUNT, 0, 0));
+}
+
+std::wstring ComboItemText(HWND hDlg, int id, int index)
+{
+    wchar_t text[512] = L"";
+    LRESULT n = SendDlgItemMessageW(hDlg, id, CB_GETLBTEXTLEN, index, 0);
+    if (n == CB_ERR || n >= 512)
+        return std::wstring();
+    SendDlgItemMessageW(hDlg, id, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+int CheckState(HWND hDlg, int id)
+{
+    return static_cast<int>(SendDlgItemMessageW(hDlg, id, BM_GETCHECK, 0, 0));
+}
+
+bool IsControlEnabled(HWND hDlg, int id)
+{
+    return IsWindowEnabled(GetDlgItem(hDlg, id)) != FALSE;
+}
+
+void PressButton(HWND hDlg, int id)
+{
+    PostMessageW(hDlg, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(hDlg, id)));
+}
+
+void Click(HWND hWnd, int x, int y)
+{
+    LPARAM pos = MAKELPARAM(x, y);
+    PostMessageW(hWnd, WM_LBUTTONDOWN, MK_LBUTTON, pos);
+    PostMessageW(hWnd, WM_LBUTTONUP, 0, pos);
+}
+
+HWND FocusOf(HWND hWnd)
+{
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info))
+        return nullptr;
+    return info.hwndFocus;
+}
+
+void PressKey(HWND hWnd, UINT vk)
+{
+    HWND target = FocusOf(hWnd);
+    if (!target)
+        target = hWnd;
+    UINT scan = MapVirtualKeyW(vk, 0);
+    PostMessageW(target, WM_KEYDOWN, vk, 1 | (scan << 16));
+    PostMessageW(target, WM_KEYUP, vk, 1 | (scan << 16) | 0xC0000000u);
+}
+
+void CloseWindow(HWND hWnd)
+{
+    PostMessageW(hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+// ---- registry ----------------------------------------------------------------------------
+
+static bool QueryValue(HKEY root, const std::wstring& path, const std::wstring& name, DWORD* type,
+                       std::vector<BYTE>* data)
+{
+    HKEY key;
+    if (RegOpenKeyExW(root, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    DWORD size = 0;
+    LONG rc = RegQueryValueExW(key, name.c_str(), nullptr, type, nullptr, &size);
+    if (rc == ERROR_SUCCESS) {
+        data->resize(size);
+        rc = RegQueryValueExW(key, name.c_str(), nullptr, type, data->data(), &size);
+        data->resize(size);
+    }
+    RegCloseKey(key);
+    return rc == ERROR_SUCCESS;
+}
+
+bool ReadRegString(HKEY root, const std::wstring& path, const std::wstring& name, std::string* value)
+{
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    if (!QueryValue(root, path, name, &type, &data) || type != REG_SZ)
+        return false;
+    std::wstring wide(reinterpret_cast<const wchar_t*>(data.data()), data.size() / sizeof(wchar_t));
+    while (!wide.empty() && wide.back() == L'\0')
+        wide.pop_back();
+    *value = Narrow(wide);
+    return true;
+}
+
+bool ReadRegDword(HKEY root, const std::wstring& path, const std::wstring& name, DWORD* value)
+{
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    if (!QueryValue(root, path, name, &type, &data) || type != REG_DWORD || data.size() != 4)
+        return false;
+    memcpy(value, data.data(), 4);
+    return true;
+}
+
+bool RegValueExists(HKEY root, const std::wstring& path, const std::wstring& name)
+{
+    DWORD type = 0;
+    std::vector<BYTE> data;
+    return QueryValue(root, path, name, &type, &data);
+}
+
+bool WriteRegValue(HKEY root, const std::wstring& path, const std::wstring& name, DWORD type,
+                   const void* data, DWORD size)
+{
+    HKEY key;
+    if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
+        return false;
+    LONG rc = RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
+    RegCloseKey(key);
+    return rc == ERROR_SUCCESS;
+}
+
+bool WriteRegString(HKEY root, const std::wstring& path, const std::wstring& name, const std::string& value)
+{
+    std::wstring wide = Widen(value);
+    return WriteRegValue(root, path, name, REG_SZ, wide.c_str(),
+                         static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+}
+
+bool WriteRegDword(HKEY root, const std::wstring& path, const std::wstring& name, DWORD value)
+{
+    return WriteRegValue(root, path, name, REG_DWORD, &value, sizeof value);
+}
+
+void DeleteRegTree(HKEY root, const std::wstring& path)
+{
+    SHDeleteKeyW(root, path.c_str());
+}
+
+// ---- fake windows ------------------------------------------------------------------------
+
+FakeWindow::FakeWindow(const wchar_t* className, const wchar_t* title) : m_class(className)
+{
+    WNDCLASSW wc = {};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = m_class.c_str();
+    RegisterClassW(&wc);
+    m_hWnd = CreateWindowW(m_class.c_str(), title, WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr,
+                           wc.hInstance, nullptr);
+}
+
+FakeWindow::~FakeWindow()
+{
+    if (m_hWnd)
+        DestroyWindow(m_hWnd);
+    UnregisterClassW(m_class.c_str(), GetModuleHandleW(nullptr));
+}
+
+} // namespace e2e
