@@ -25,5 +25,5 @@ wine_prepare_prefix
 "$WINESERVER" -p
 "$WINE64" cmd /c exit >/dev/null 2>&1 || true
 
-cd build/x86_64
+cd "${BUILD_DIR:-build}/x86_64"
 ctest --output-on-failure --timeout 180 -j "${TEST_JOBS:-1}" "$@"

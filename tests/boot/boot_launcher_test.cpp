@@ -8,14 +8,10 @@ namespace {
 
 struct FolderCase
 {
+    const char* name;
     const char* modulePath;
     const char* folder;
 };
-
-void PrintTo(const FolderCase& c, std::ostream* os)
-{
-    *os << c.modulePath;
-}
 
 class CutToFolderTest : public ::testing::TestWithParam<FolderCase>
 {
@@ -31,13 +27,15 @@ TEST_P(CutToFolderTest, GivesUpperCasedFolderWithoutTrailingBackslash)
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, CutToFolderTest,
-    ::testing::Values(FolderCase{"c:\\apps\\stage\\wenboot.exe", "C:\\APPS\\STAGE"},
-                      FolderCase{"C:\\Program Files\\Some Dir\\stage\\wenboot.exe",
-                                 "C:\\PROGRAM FILES\\SOME DIR\\STAGE"},
-                      FolderCase{"c:\\apps\\stage\\", "C:\\APPS"},
-                      FolderCase{"wenboot.exe", "WENBOOT.EXE"},
-                      FolderCase{"c:\\wenboot.exe", "C:"},
-                      FolderCase{"c:\\a-z_0-9\\x.exe", "C:\\A-Z_0-9"}));
+    ::testing::Values(
+        FolderCase{"LowerCase", "c:\\apps\\stage\\wenboot.exe", "C:\\APPS\\STAGE"},
+        FolderCase{"Spaces", "C:\\Program Files\\Some Dir\\stage\\wenboot.exe",
+                   "C:\\PROGRAM FILES\\SOME DIR\\STAGE"},
+        FolderCase{"TrailingBackslash", "c:\\apps\\stage\\", "C:\\APPS"},
+        FolderCase{"NoBackslash", "wenboot.exe", "WENBOOT.EXE"},
+        FolderCase{"DriveRoot", "c:\\wenboot.exe", "C:"},
+        FolderCase{"OnlyLettersChange", "c:\\a-z_0-9\\x.exe", "C:\\A-Z_0-9"}),
+    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
 TEST(BootLauncher, CanAlwaysLaunch)
 {
