@@ -15,6 +15,21 @@ LONG* AxisField(DIJOYSTATE2& state, Axis axis)
     return fields[axis];
 }
 
+// The block's name and its lock's name.
+struct ScriptNames
+{
+    char block[MAX_PATH];
+    char lock[MAX_PATH + 8];
+
+    ScriptNames()
+    {
+        DWORD length = GetEnvironmentVariableA(kNameVariable, block, sizeof block);
+        if (length == 0 || length >= sizeof block)
+            lstrcpynA(block, kDefaultName, sizeof block);
+        wsprintfA(lock, "%s.Lock", block);
+    }
+};
+
 } // namespace
 
 // ---- ScriptView ---------------------------------------------------------------------
@@ -27,18 +42,20 @@ ScriptView::~ScriptView()
 bool ScriptView::Create()
 {
     Close();
+    ScriptNames names;
     HANDLE hMapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                         sizeof(PadScriptBlock), kBlockName);
-    return hMapping && Map(hMapping);
+                                         sizeof(PadScriptBlock), names.block);
+    return hMapping && Map(hMapping, names.lock);
 }
 
 bool ScriptView::Open()
 {
     Close();
-    HANDLE hMapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, kBlockName);
+    ScriptNames names;
+    HANDLE hMapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, names.block);
     if (!hMapping)
         return false;
-    if (!Map(hMapping))
+    if (!Map(hMapping, names.lock))
         return false;
     if (m_pBlock->magic != kMagic || m_pBlock->size != sizeof(PadScriptBlock)) {
         Close();
@@ -47,10 +64,10 @@ bool ScriptView::Open()
     return true;
 }
 
-bool ScriptView::Map(HANDLE hMapping)
+bool ScriptView::Map(HANDLE hMapping, const char* lockName)
 {
     m_hMapping = hMapping;
-    m_hMutex = CreateMutexA(nullptr, FALSE, kLockName);
+    m_hMutex = CreateMutexA(nullptr, FALSE, lockName);
     m_pBlock = static_cast<PadScriptBlock*>(
         MapViewOfFile(hMapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(PadScriptBlock)));
     if (!m_hMutex || !m_pBlock) {
@@ -108,6 +125,11 @@ void ClearRecord(PadRecord* record)
 
 PadScript::PadScript()
 {
+    char name[MAX_PATH];
+    if (GetEnvironmentVariableA(kNameVariable, name, sizeof name) == 0) {
+        wsprintfA(name, "%s.%lu", kDefaultName, GetCurrentProcessId());
+        SetEnvironmentVariableA(kNameVariable, name);
+    }
     if (!m_view.Create())
         return;
     Update([](PadScriptBlock& block) {

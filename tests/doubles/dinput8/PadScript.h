@@ -13,8 +13,11 @@
 
 namespace padscript {
 
-const char kBlockName[] = "VdkTestPadScript";
-const char kLockName[] = "VdkTestPadScriptLock";
+// The block's name: the environment variable kNameVariable when set, else kDefaultName.
+// A PadScript sets the variable to a name of its own process, which the programs it starts
+// inherit, so that test programs running side by side do not share a script.
+const char kNameVariable[] = "VDK_TEST_PAD_SCRIPT";
+const char kDefaultName[] = "VdkTestPadScript";
 const DWORD kMagic = 0x50414456;  // "VDAP"
 
 const int kMaxPads = 2;
@@ -155,7 +158,7 @@ public:
     };
 
 private:
-    bool Map(HANDLE hMapping);
+    bool Map(HANDLE hMapping, const char* lockName);
 
     HANDLE m_hMapping = nullptr;
     HANDLE m_hMutex = nullptr;
