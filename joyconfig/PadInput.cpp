@@ -75,7 +75,7 @@ CPadInput::~CPadInput()
 
 BOOL CPadInput::Create(HINSTANCE hInstance)
 {
-    if (FAILED(DirectInput8Create(hInstance, DIRECTINPUT_VERSION, IID_IDirectInput8A,
+    if (FAILED(DirectInput8Create(hInstance, 0x0800, IID_IDirectInput8A,
                                   reinterpret_cast<void**>(&m_pDI), NULL))) {
         m_pDI = NULL;
         return FALSE;
@@ -88,6 +88,8 @@ BOOL CPadInput::Create(HINSTANCE hInstance)
 
 BOOL CPadInput::CreateDevice()
 {
+    if (m_pDI == NULL)
+        return FALSE;
     // A force-feedback controller first; any game controller when there is none.
     HRESULT hr = m_pDI->EnumDevices(DI8DEVCLASS_GAMECTRL, EnumPadDevicesProc, NULL,
                                     DIEDFL_ATTACHEDONLY | DIEDFL_FORCEFEEDBACK);

@@ -210,6 +210,21 @@ TEST_F(PadInputTest, WithoutControllerPollsGiveEmptyMasksAndARestingState)
     EXPECT_EQ(0, m_pPad->m_js.rgbButtons[0]);
 }
 
+TEST_F(PadInputTest, WithoutDirectInputCreateFailsAndPollsGiveEmptyMasks)
+{
+    m_script.Attach(0, "Pad", false);
+    m_script.SetEnumFailures(padscript::FAIL_DIRECTINPUT_CREATE);
+    m_pPad = new CPadInput;
+    g_pPadInput = m_pPad;
+    m_pPad->m_hWndCoop = m_hWnd;
+    EXPECT_FALSE(m_pPad->Create(GetModuleHandleA(NULL)));
+    EXPECT_TRUE(m_pPad->m_pDI == NULL);
+    m_script.Press(0, 0);
+    Poll();
+    EXPECT_EQ(0u, g_padHold | g_padTrigger);
+    EXPECT_EQ(0, m_script.Record(0).devicesCreated);
+}
+
 TEST_F(PadInputTest, DestructionReleasesEverything)
 {
     m_script.Attach(0, "Rumble", true, 1);

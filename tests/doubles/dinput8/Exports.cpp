@@ -16,12 +16,14 @@ extern "C" HRESULT WINAPI DirectInput8Create(HINSTANCE, DWORD dwVersion, REFIID 
     if (!IsEqualIID(riid, IID_IDirectInput8A))
         return E_NOINTERFACE;
 
-    auto* directInput = new dinput8_double::FakeDirectInput();
     padscript::ScriptView view;
     if (view.Open()) {
         padscript::ScriptView::Lock lock(view);
         ++view.Block()->directInputCreated;
+        if (view.Block()->failEnum & padscript::FAIL_DIRECTINPUT_CREATE)
+            return DIERR_NOTINITIALIZED;
     }
+    auto* directInput = new dinput8_double::FakeDirectInput();
     *ppOut = static_cast<IDirectInput8A*>(directInput);
     return DI_OK;
 }

@@ -41,11 +41,12 @@ enum Failure : DWORD
     FAIL_GET_DATA = 0x080,           // GetDeviceData returns E_FAIL
 };
 
-// Enumerations that can be made to fail (PadScriptBlock::failEnum).
+// Calls of DirectInput itself that can be made to fail (PadScriptBlock::failEnum).
 enum EnumFailure : DWORD
 {
     FAIL_ENUM_FORCEFEEDBACK = 0x1,  // EnumDevices with DIEDFL_FORCEFEEDBACK
     FAIL_ENUM_ALL = 0x2,            // EnumDevices without it
+    FAIL_DIRECTINPUT_CREATE = 0x4,  // DirectInput8Create: no DirectInput on this PC
 };
 
 struct PadEvent
