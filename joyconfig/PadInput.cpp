@@ -103,25 +103,36 @@ BOOL CPadInput::CreateDevice()
             return FALSE;
         }
     }
-    if (m_pJoystick == NULL)
-        return TRUE;
+    if (m_pJoystick != NULL)
+        SetUpDevice(bForceFeedback);
+    return TRUE;
+}
 
+void CPadInput::SetUpDevice(BOOL bForceFeedback)
+{
     DIPROPDWORD bufferSize;
     bufferSize.diph.dwSize = sizeof(DIPROPDWORD);
     bufferSize.diph.dwHeaderSize = sizeof(DIPROPHEADER);
     bufferSize.diph.dwObj = 0;
     bufferSize.diph.dwHow = DIPH_DEVICE;
     bufferSize.dwData = PAD_EVENT_BUFFER_SIZE;
-    hr = m_pJoystick->SetProperty(DIPROP_BUFFERSIZE, &bufferSize.diph);
+    HRESULT hr = m_pJoystick->SetProperty(DIPROP_BUFFERSIZE, &bufferSize.diph);
     if (SUCCEEDED(hr))
         hr = m_pJoystick->SetDataFormat(&c_dfDIJoystick2);
     if (SUCCEEDED(hr))
         hr = m_pJoystick->SetCooperativeLevel(m_hWndCoop, DISCL_EXCLUSIVE | DISCL_BACKGROUND);
     if (FAILED(hr)) {
-        ReleaseDeviceOnError(hr);
-        return TRUE;
+        ReleaseDeviceOnError(hr);  // the tool runs on without a controller
+        return;
     }
+    SetAxisRanges();
+    m_pJoystick->Acquire();  // a refusal now is retried by the polls
+    if (bForceFeedback)
+        SetUpForceFeedback();
+}
 
+void CPadInput::SetAxisRanges()
+{
     // A controller without one of these axes keeps going: the refusal is not an error.
     for (DWORD dwOffset : kRangedOffsets) {
         DIPROPRANGE range;
@@ -133,11 +144,6 @@ BOOL CPadInput::CreateDevice()
         range.lMax = PAD_AXIS_RANGE;
         m_pJoystick->SetProperty(DIPROP_RANGE, &range.diph);
     }
-    m_pJoystick->Acquire();  // a refusal now is retried by the polls
-
-    if (bForceFeedback)
-        SetUpForceFeedback();
-    return TRUE;
 }
 
 void CPadInput::SetUpForceFeedback()

@@ -49,6 +49,8 @@ public:
     short m_nVibrationPos;
 
 private:
+    void SetUpDevice(BOOL bForceFeedback);
+    void SetAxisRanges();
     void SetUpForceFeedback();
     void ScanState(ULONGLONG previousHold);
     void ReadEvents();

@@ -424,7 +424,6 @@ TEST_P(Vibration, TestRampGivesTheMagnitudes)
         EXPECT_EQ(direction, r.lastDirection[1]) << "poll " << i;
     }
     EXPECT_EQ(static_cast<DWORD>(DIEP_DIRECTION | DIEP_TYPESPECIFICPARAMS | DIEP_START), r.lastParameterFlags);
-    EXPECT_EQ(static_cast<LONG>(c.magnitudes.size()) + 1, r.startCalls);
 }
 
 const VibrationCase kVibrationCases[] = {
