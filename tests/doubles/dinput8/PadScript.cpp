@@ -240,18 +240,27 @@ void PadScript::SetLost(int pad, bool lost)
 
 PadRecord PadScript::Record(int pad) const
 {
-    ScriptView::Lock lock(m_view);
-    return Pad(pad).record;
+    PadRecord record;
+    ClearRecord(&record);
+    if (m_view.IsOpen()) {
+        ScriptView::Lock lock(m_view);
+        record = Pad(pad).record;
+    }
+    return record;
 }
 
 int PadScript::PendingEvents(int pad) const
 {
+    if (!m_view.IsOpen())
+        return 0;
     ScriptView::Lock lock(m_view);
     return Pad(pad).eventCount;
 }
 
 LONG PadScript::DirectInputCreated() const
 {
+    if (!m_view.IsOpen())
+        return 0;
     ScriptView::Lock lock(m_view);
     return m_view.Block()->directInputCreated;
 }

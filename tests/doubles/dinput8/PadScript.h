@@ -171,7 +171,8 @@ void NeutralState(DIJOYSTATE2* state);
 // A fresh record: nothing set yet.
 void ClearRecord(PadRecord* record);
 
-// The test's side. Creating it clears the block: no controllers attached.
+// The test's side. Creating it clears the block: no controllers attached. Without a block
+// (IsOpen false) changes do nothing and records read empty.
 class PadScript
 {
 public:
@@ -208,6 +209,8 @@ public:
     template <typename Edit>
     void Update(Edit edit)
     {
+        if (!m_view.IsOpen())
+            return;
         ScriptView::Lock lock(m_view);
         edit(*m_view.Block());
         ++m_view.Block()->sequence;
