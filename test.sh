@@ -20,10 +20,11 @@ trap cleanup EXIT
 
 start_display
 wine_prepare_prefix
-# One wineserver and its helper processes for the whole run: started here, they do not
-# hold the output pipes of the tests, so CTest need not wait for them after each test.
+# One wineserver and its helper processes (services, the desktop) for the whole run:
+# started here, they do not hold the output pipes of the tests, so CTest need not wait
+# for them after each test. Asking for the desktop window starts the desktop process.
 "$WINESERVER" -p
-"$WINE64" cmd /c exit >/dev/null 2>&1 || true
+"$WINE64" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 || true
 
 cd "${BUILD_DIR:-build}/x86_64"
 ctest --output-on-failure --timeout 180 -j "${TEST_JOBS:-1}" "$@"

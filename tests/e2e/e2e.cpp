@@ -137,27 +137,34 @@ bool WriteFileText(const std::wstring& path, const std::string& text)
 
 // ---- processes ---------------------------------------------------------------------------
 
-// This process's environment with WINEDLLOVERRIDES set for the child.
-static std::wstring ChildEnvironment(const std::wstring& dllOverrides)
+static const wchar_t kAppDefaults[] = L"Software\\Wine\\AppDefaults\\";
+
+// Wine takes a program's DLL overrides from its per-program settings; a WINEDLLOVERRIDES
+// in the child's environment block is not honoured. "dinput8=n,b;d3d8=n,b" becomes
+// values of HKCU\Software\Wine\AppDefaults\<program file name>\DllOverrides.
+static std::wstring SetAppOverrides(const std::wstring& program, const std::wstring& overrides)
 {
-    std::wstring block;
-    wchar_t* env = GetEnvironmentStringsW();
-    for (const wchar_t* p = env; *p; p += wcslen(p) + 1) {
-        if (_wcsnicmp(p, L"WINEDLLOVERRIDES=", 17) != 0)
-            block.append(p).push_back(L'\0');
+    std::wstring key = kAppDefaults + program.substr(program.find_last_of(L'\\') + 1);
+    size_t pos = 0;
+    while (pos < overrides.size()) {
+        size_t end = overrides.find(L';', pos);
+        if (end == std::wstring::npos)
+            end = overrides.size();
+        std::wstring entry = overrides.substr(pos, end - pos);
+        size_t eq = entry.find(L'=');
+        if (eq != std::wstring::npos)
+            WriteRegString(HKEY_CURRENT_USER, key + L"\\DllOverrides", entry.substr(0, eq),
+                           Narrow(entry.substr(eq + 1)));
+        pos = end + 1;
     }
-    FreeEnvironmentStringsW(env);
-    std::wstring overrides = L"winemenubuilder.exe=d";
-    if (!dllOverrides.empty())
-        overrides += L";" + dllOverrides;
-    block.append(L"WINEDLLOVERRIDES=" + overrides).push_back(L'\0');
-    block.push_back(L'\0');
-    return block;
+    return key;
 }
 
 Process::~Process()
 {
     Kill();
+    if (!m_overrideKey.empty())
+        DeleteRegTree(HKEY_CURRENT_USER, m_overrideKey);
 }
 
 bool Process::Start(const std::wstring& program, const LaunchOptions& options)
@@ -168,12 +175,13 @@ bool Process::Start(const std::wstring& program, const LaunchOptions& options)
     std::wstring dir = options.workDir;
     if (dir.empty())
         dir = program.substr(0, program.find_last_of(L'\\'));
-    std::wstring env = ChildEnvironment(options.dllOverrides);
+    if (!options.dllOverrides.empty())
+        m_overrideKey = SetAppOverrides(program, options.dllOverrides);
 
     STARTUPINFOW si = {};
     si.cb = sizeof si;
-    return CreateProcessW(program.c_str(), &cmd[0], nullptr, nullptr, FALSE,
-                          CREATE_UNICODE_ENVIRONMENT, &env[0], dir.c_str(), &si, &m_info) != FALSE;
+    return CreateProcessW(program.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
+                          dir.c_str(), &si, &m_info) != FALSE;
 }
 
 bool Process::IsRunning() const

@@ -48,7 +48,9 @@ struct LaunchOptions
 {
     std::wstring args;          // command-line arguments after the quoted program path
     std::wstring workDir;       // empty: the program's folder
-    std::wstring dllOverrides;  // e.g. L"dinput8=n,b": a Wine DLL override for this process
+    // e.g. L"dinput8=n,b": Wine DLL overrides for the program's file name, set in Wine's
+    // per-program settings while the Process object lives.
+    std::wstring dllOverrides;
 };
 
 // A started program. The destructor ends it when it is still running.
@@ -69,6 +71,7 @@ public:
 
 private:
     PROCESS_INFORMATION m_info = {};
+    std::wstring m_overrideKey;
 };
 
 // Top-level visible windows of a process (any process when pid is 0).
