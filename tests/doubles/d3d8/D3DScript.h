@@ -5,6 +5,11 @@
 // writes back what it was asked (counters and a call log) for the test to check.
 //
 // Without the block the double presents the default adapter of D3DScriptSetDefaults.
+//
+// Loading the double into a program under test: copy the target d3d8_double's file as
+// "d3d8.dll" beside the program and run the test with WINEDLLOVERRIDES=d3d8=n,b (Wine 8
+// passes a test process's overrides on to the programs it starts). A test that calls the
+// probe in-process copies the DLL beside its own program instead.
 #include <stdint.h>
 #include <string.h>
 
