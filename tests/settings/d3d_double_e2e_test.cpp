@@ -1,11 +1,11 @@
 // The d3d8 double in another program, loaded the way end-to-end tests load it: copied
-// beside the program in a temporary folder and chosen with the override d3d8=n,b, which
-// this test process carries (Wine hands its own overrides down to the programs it starts).
+// beside the program in a temporary folder and chosen by a per-program DLL override.
 #include <windows.h>
 #include <d3d8.h>
 
 #include <gtest/gtest.h>
 
+#include "AppDllOverride.h"
 #include "D3DScriptBlock.h"
 #include "e2e.h"
 
@@ -17,6 +17,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_script.IsValid());
+        ASSERT_TRUE(m_override.IsSet());
         ASSERT_TRUE(m_folder.Copy(e2e::FromHostPath(PROBE_RUNNER_EXE), L"probe_runner.exe"));
         ASSERT_TRUE(m_folder.Copy(e2e::FromHostPath(D3D8_DOUBLE_DLL), L"d3d8.dll"));
     }
@@ -24,15 +25,14 @@ protected:
     DWORD Run()
     {
         e2e::Process process;
-        e2e::LaunchOptions options;
-        options.dllOverrides = L"d3d8=n,b";
-        EXPECT_TRUE(process.Start(m_folder / L"probe_runner.exe", options));
+        EXPECT_TRUE(process.Start(m_folder / L"probe_runner.exe"));
         DWORD exitCode = 0xFFFFFFFF;
         EXPECT_TRUE(process.WaitExit(e2e::kDefaultTimeoutMs, &exitCode));
         return exitCode;
     }
 
     D3DScriptBlock m_script;
+    AppDllOverride m_override{L"probe_runner.exe", L"d3d8"};
     e2e::TempFolder m_folder;
 };
 

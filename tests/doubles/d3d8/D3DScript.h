@@ -7,9 +7,10 @@
 // Without the block the double presents the default adapter of D3DScriptSetDefaults.
 //
 // Loading the double into a program under test: copy the target d3d8_double's file as
-// "d3d8.dll" beside the program and run the test with WINEDLLOVERRIDES=d3d8=n,b (Wine 8
-// passes a test process's overrides on to the programs it starts). A test that calls the
-// probe in-process copies the DLL beside its own program instead.
+// "d3d8.dll" beside the program and hold an AppDllOverride(program file name, L"d3d8")
+// while it runs (Wine 8 ignores WINEDLLOVERRIDES in a child's environment block). A test
+// that calls the probe in-process copies the DLL beside its own program and runs with
+// WINEDLLOVERRIDES=d3d8=n,b instead.
 #include <stdint.h>
 #include <string.h>
 
