@@ -69,15 +69,28 @@ LONG CRegKey::QueryStringValue(const char* pszValueName, char* pszValue, ULONG* 
     if (pszValue == NULL || pnChars == NULL || *pnChars == 0)
         return ERROR_INVALID_PARAMETER;
     ULONG nBufferSize = *pnChars;
-    // One byte is kept back so the text can always be ended, even when the stored
-    // data has no terminator of its own.
-    DWORD nBytes = nBufferSize - 1;
-    LONG lResult = QueryValue(pszValueName, NULL, pszValue, &nBytes);
+    pszValue[0] = '\0';
+    // The size first: the data is read only into a buffer known to hold it.
+    DWORD nNeeded = 0;
+    LONG lResult = QueryValue(pszValueName, NULL, NULL, &nNeeded);
+    if (lResult != ERROR_SUCCESS)
+        return lResult;
+    if (nNeeded > nBufferSize)
+        return ERROR_MORE_DATA;
+    DWORD nBytes = nBufferSize;
+    lResult = QueryValue(pszValueName, NULL, pszValue, &nBytes);
     if (lResult != ERROR_SUCCESS) {
         pszValue[0] = '\0';
         return lResult;
     }
-    pszValue[nBytes] = '\0';
+    if (nBytes == 0 || pszValue[nBytes - 1] != '\0') {
+        // Data without a terminator of its own: end it, when there is room.
+        if (nBytes >= nBufferSize) {
+            pszValue[0] = '\0';
+            return ERROR_MORE_DATA;
+        }
+        pszValue[nBytes] = '\0';
+    }
     *pnChars = static_cast<ULONG>(strlen(pszValue)) + 1;
     return ERROR_SUCCESS;
 }
