@@ -83,6 +83,7 @@ void AfxDeleteTempWindows()
 
 CWnd::~CWnd()
 {
+    delete m_pClientDC;
     if (m_hWnd != NULL && FromHandlePermanent(m_hWnd) == this) {
         // The object goes first: its window cannot outlive it.
         HWND hWnd = m_hWnd;
@@ -408,7 +409,10 @@ CDC* CWnd::GetDC()
     HDC hDC = ::GetDC(m_hWnd);
     if (hDC == NULL)
         return nullptr;
-    CDC* pDC = new CDC;
+    if (m_pClientDC == nullptr)
+        m_pClientDC = new CDC;
+    // A second context while the first is still out gets an object of its own.
+    CDC* pDC = m_pClientDC->m_hDC == NULL ? m_pClientDC : new CDC;
     pDC->m_hDC = hDC;
     return pDC;
 }
@@ -418,7 +422,9 @@ int CWnd::ReleaseDC(CDC* pDC)
     if (pDC == nullptr)
         return 0;
     int nResult = ::ReleaseDC(m_hWnd, pDC->m_hDC);
-    delete pDC;
+    pDC->m_hDC = NULL;
+    if (pDC != m_pClientDC)
+        delete pDC;
     return nResult;
 }
 

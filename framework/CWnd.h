@@ -99,7 +99,7 @@ public:
     BOOL RedrawWindow(LPCRECT lpRectUpdate = NULL, HRGN hrgnUpdate = NULL,
                       UINT flags = RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE);
     CDC* GetDC();                 // NULL when the window has no device context
-    int ReleaseDC(CDC* pDC);      // releases and deletes what GetDC returned
+    int ReleaseDC(CDC* pDC);      // releases what GetDC returned
 
     // Messages, focus, timers.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
@@ -150,6 +150,7 @@ private:
     void DetachAfterDestroy();
 
     CMenu m_systemMenu;
+    CDC* m_pClientDC = nullptr;   // reused by GetDC, so that drawing at every timer tick allocates nothing
 };
 
 // Objects whose window is being created by this thread: the next window created

@@ -18,6 +18,8 @@ TEST(App, WinMainRunsInitInstanceAndEndsWhenItReturns)
     ASSERT_NE(nullptr, hDlg);
     EXPECT_EQ(4, e2e::ComboCount(hDlg, IDC_COMBO));
     EXPECT_EQ(L"日本語", e2e::ComboItemText(hDlg, IDC_COMBO, 3));
+    // The help control is loaded at the first help call, not with the program.
+    EXPECT_EQ(L"01", e2e::ControlText(hDlg, IDC_EDIT_TEXT));
 
     e2e::CloseWindow(hDlg);
     DWORD code = 0;

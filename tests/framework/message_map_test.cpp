@@ -188,4 +188,115 @@ TEST(MessageMap, SubclassedControlSeesItsFocusLossWithTheWindowThatGetsTheFocus)
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hButton));
 }
 
+// One handler of each remaining signature; each records what it was given.
+class CSignatureDialog : public CTestDialog
+{
+public:
+    CSignatureDialog() : CTestDialog(IDD_BASIC) {}
+
+    const MessageMap* GetMessageMap() const override
+    {
+        static const MessageEntry entries[] = {
+            MapMessage(WM_CHAR, &CSignatureDialog::OnChar),
+            MapMessage(WM_HSCROLL, &CSignatureDialog::OnHScroll),
+            MapMessage(WM_SYSCOMMAND, &CSignatureDialog::OnSysCommand),
+            MapMessage(WM_QUERYDRAGICON, &CSignatureDialog::OnQueryDragIcon),
+            MapMessage(WM_PAINT, &CSignatureDialog::OnPaint),
+        };
+        static const MessageMap map(CTestDialog::GetMessageMap(), entries);
+        return &map;
+    }
+
+    HWND m_hScrollBar = NULL;
+    int m_nPaintedText = 0;
+
+protected:
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+    {
+        m_events.push_back("char " + std::to_string(nChar) + " " + std::to_string(nRepCnt) + " " +
+                           std::to_string(nFlags));
+    }
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+    {
+        if (nSBCode == TB_LINEDOWN) {
+            m_events.push_back("scroll line down");
+            m_hScrollBar = pScrollBar ? pScrollBar->m_hWnd : NULL;
+        }
+        CTestDialog::OnHScroll(nSBCode, nPos, pScrollBar);
+    }
+    afx_msg void OnSysCommand(UINT nID, LPARAM lParam)
+    {
+        if ((nID & 0xFFF0) == 0x10)
+            m_events.push_back("about " + std::to_string(lParam));
+        else
+            CTestDialog::OnSysCommand(nID, lParam);
+    }
+    afx_msg HCURSOR OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(static_cast<INT_PTR>(0x1234)); }
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        if (dc.GetSafeHdc() != NULL && dc.TextOut(0, 0, L"+"))
+            ++m_nPaintedText;
+    }
+};
+
+TEST(MessageMap, HandlersReceiveTheirMessagesUnpacked)
+{
+    CSignatureDialog dlg;
+    HWND hSlider = NULL;
+    LRESULT lDragIcon = 0;
+    bool bPaintValidated = false;
+    bool bClientDrawn = false;
+    dlg.Do([&] {
+           hSlider = ::GetDlgItem(dlg.m_hWnd, IDC_SLIDER);
+           dlg.SendMessage(WM_CHAR, 'b', MAKELPARAM(1, 0x30));
+           dlg.SendMessage(WM_SYSCOMMAND, 0x13, 77);
+           lDragIcon = dlg.SendMessage(WM_QUERYDRAGICON);
+           dlg.Invalidate();
+           dlg.UpdateWindow();
+           RECT rc;
+           bPaintValidated = dlg.m_nPaintedText > 0 && !::GetUpdateRect(dlg.m_hWnd, &rc, FALSE);
+           CDC* pDC = dlg.GetDC();
+           bClientDrawn = pDC != nullptr && pDC->TextOut(4, 4, L"+") && dlg.ReleaseDC(pDC) == 1;
+           ::SetFocus(hSlider);
+           PostKey(VK_RIGHT);  // the trackbar tells its parent with WM_HSCROLL
+       })
+        .Then([&] { return dlg.m_hScrollBar != NULL; })
+        .Do([&] { dlg.PostMessage(WM_SYSCOMMAND, SC_CLOSE); });  // default processing: closes
+
+    EXPECT_EQ(IDCANCEL, dlg.DoModal());
+    EXPECT_EQ((std::vector<std::string>{"char 98 1 48", "about 77", "scroll line down", "cancel"}),
+              Without(dlg.m_events, {"create", "init", "destroy"}));
+    EXPECT_EQ(hSlider, dlg.m_hScrollBar);
+    EXPECT_EQ(0x1234, lDragIcon);
+    EXPECT_TRUE(bPaintValidated);
+    EXPECT_TRUE(bClientDrawn);
+}
+
+TEST(MessageMap, SystemMenuAndIcons)
+{
+    CTestDialog dlg(IDD_BASIC);
+    CString item;
+    UINT nLastId = 0;
+    bool bIconSet = false;
+    dlg.Do([&] {
+        CMenu* pMenu = dlg.GetSystemMenu(FALSE);
+        ASSERT_NE(nullptr, pMenu);
+        pMenu->AppendMenu(MF_SEPARATOR);
+        pMenu->AppendMenu(MF_STRING, 0x10, L"バージョン情報(&A)...");
+        pMenu->DeleteMenu(SC_MOVE, MF_BYCOMMAND);
+        nLastId = pMenu->GetMenuItemID(pMenu->GetMenuItemCount() - 1);
+        pMenu->GetMenuString(0x10, item, MF_BYCOMMAND);
+        HICON hIcon = ::LoadIconW(NULL, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+        dlg.SetIcon(hIcon, TRUE);
+        bIconSet = dlg.GetIcon(TRUE) == hIcon && !dlg.IsIconic();
+        dlg.EndDialog(IDOK);
+    });
+
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    EXPECT_EQ(0x10u, nLastId);
+    EXPECT_EQ(L"バージョン情報(&A)...", std::wstring(item));
+    EXPECT_TRUE(bIconSet);
+}
+
 }  // namespace
