@@ -62,6 +62,8 @@
 //
 // Text: CString holds UTF-16 and every window text call is the wide one, so Japanese
 // shows on any system code page. Write wide literals (L"...") for non-ASCII text.
+// The framework's users compile with UNICODE, so generic Win32 names (MessageBox,
+// LoadString ...) are the wide ones; call the A functions by name for ANSI names.
 // CString::LoadString(id), Format(L"%d", n) (%s takes wchar_t*, %hs char*),
 // Compare, +, +=. For the ANSI functions: CW2A(str) gives a const char*; CString(const
 // char*) and CA2W convert from the ANSI code page.
