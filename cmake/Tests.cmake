@@ -10,13 +10,19 @@ target_compile_options(gtest_main PRIVATE -w)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/scripts/wine-run)
 include(GoogleTest)
 
-# vdk_add_test(name SOURCES ... [LIBS ...]): one GoogleTest program, its cases registered with CTest.
+# vdk_add_test(name SOURCES ... [LIBS ...] [DLL_OVERRIDES "d3d8=n,b"]): one GoogleTest
+# program, its cases registered with CTest. DLL_OVERRIDES replaces Wine's DLL overrides for
+# the cases (CTest cannot carry a semicolon inside an environment value, so one entry).
 function(vdk_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "DLL_OVERRIDES" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE gtest gtest_main ${T_LIBS})
+  set(properties TIMEOUT 120)
+  if(T_DLL_OVERRIDES)
+    list(APPEND properties ENVIRONMENT "WINEDLLOVERRIDES=${T_DLL_OVERRIDES}")
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 120)
+    PROPERTIES ${properties})
 endfunction()

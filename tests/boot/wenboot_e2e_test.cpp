@@ -45,22 +45,18 @@ protected:
     }
 };
 
+// Whatever the stub's own arguments, the launcher gets none.
 TEST_F(WenbootE2E, StartsTheLauncherOneFolderUpWithoutArguments)
 {
     InstallLauncher();
-    RunStub(L"");
-    std::string line;
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ReadFileText(m_record, &line) && !line.empty(); }));
-    EXPECT_EQ(ExpectedCommandLine(), line);
-}
-
-TEST_F(WenbootE2E, MediaCenterArgumentIsNotPassedOn)
-{
-    InstallLauncher();
-    RunStub(L"/MediaCenter");
-    std::string line;
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ReadFileText(m_record, &line) && !line.empty(); }));
-    EXPECT_EQ(ExpectedCommandLine(), line);
+    for (const wchar_t* args : {L"", L"/MediaCenter", L"-x \"quoted arg\""}) {
+        DeleteFileW(m_record.c_str());
+        RunStub(args);
+        std::string line;
+        ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ReadFileText(m_record, &line) && !line.empty(); }))
+            << e2e::Narrow(args);
+        EXPECT_EQ(ExpectedCommandLine(), line) << e2e::Narrow(args);
+    }
 }
 
 TEST_F(WenbootE2E, WithoutLauncherEndsQuietly)
