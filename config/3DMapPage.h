@@ -1,0 +1,14 @@
+#pragma once
+#include "Framework.h"
+
+// The 3DMap tab: bump mapping and deform animation.
+class C3DMapPage : public CDialog
+{
+public:
+    explicit C3DMapPage(CWnd* pParent = NULL);
+
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};

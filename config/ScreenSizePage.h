@@ -1,0 +1,14 @@
+#pragma once
+#include "Framework.h"
+
+// The ScreenSize tab: screen and back-buffer sizes. Its lists are filled by a later change.
+class CScreenSizePage : public CDialog
+{
+public:
+    explicit CScreenSizePage(CWnd* pParent = NULL);
+
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,14 @@
+#pragma once
+#include "Framework.h"
+
+// The Sound tab: sound on or off and the number of sound effects.
+class CSoundPage : public CDialog
+{
+public:
+    explicit CSoundPage(CWnd* pParent = NULL);
+
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+
+protected:
+    DECLARE_MESSAGE_MAP()
+};
