@@ -3,9 +3,6 @@
 #include "GlobalPage.h"
 #include "resource.h"
 
-BEGIN_MESSAGE_MAP(C3DMapPage, CDialog)
-END_MESSAGE_MAP()
-
 C3DMapPage::C3DMapPage(CWnd* pParent)
     : CDialog(IDD_PAGE_3DMAP, pParent)
 {
@@ -17,3 +14,4 @@ BOOL C3DMapPage::PreTranslateMessage(MSG* pMsg)
         return FALSE;
     return CDialog::PreTranslateMessage(pMsg);
 }
+

@@ -7,8 +7,5 @@ class C3DMapPage : public CDialog
 public:
     explicit C3DMapPage(CWnd* pParent = NULL);
 
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
-
-protected:
-    DECLARE_MESSAGE_MAP()
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 };

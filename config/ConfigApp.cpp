@@ -24,7 +24,7 @@ void WarnAlreadyRunning()
     CString caption;
     text.LoadString(IDS_ALREADY_RUNNING);
     caption.LoadString(IDS_CONFIG_CAPTION);
-    MessageBoxA(NULL, text, caption, MB_ICONWARNING);
+    MessageBox(NULL, text, caption, MB_ICONWARNING);
 }
 
 void ReleaseInstanceMutex(HANDLE& hMutex)

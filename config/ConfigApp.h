@@ -8,9 +8,9 @@ class CConfigApp : public CWinApp
 {
 public:
     CConfigApp();
-    virtual ~CConfigApp();
+    ~CConfigApp() override;
 
-    virtual BOOL InitInstance();
+    BOOL InitInstance() override;
 };
 
 extern CConfigApp theApp;

@@ -67,17 +67,22 @@ char* LastSeparator(char* path)
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CConfigDlg, CDialog)
-    ON_WM_SYSCOMMAND()
-    ON_WM_PAINT()
-    ON_WM_QUERYDRAGICON()
-    ON_NOTIFY(TCN_SELCHANGE, IDC_CONFIG_TAB, OnTabSelChange)
-    ON_NOTIFY(TCN_SELCHANGING, IDC_CONFIG_TAB, OnTabSelChanging)
-    ON_BN_CLICKED(IDC_CONFIG_DEFAULTS, OnDefaults)
-    ON_BN_CLICKED(IDC_CONFIG_HELP, OnHelpButton)
-    ON_WM_HELPINFO()
-    ON_WM_TIMER()
-END_MESSAGE_MAP()
+const MessageMap* CConfigDlg::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        MapMessage(WM_SYSCOMMAND, &CConfigDlg::OnSysCommand),
+        MapMessage(WM_PAINT, &CConfigDlg::OnPaint),
+        MapMessage(WM_QUERYDRAGICON, &CConfigDlg::OnQueryDragIcon),
+        MapNotify(TCN_SELCHANGE, IDC_CONFIG_TAB, &CConfigDlg::OnTabSelChange),
+        MapNotify(TCN_SELCHANGING, IDC_CONFIG_TAB, &CConfigDlg::OnTabSelChanging),
+        MapCommand(BN_CLICKED, IDC_CONFIG_DEFAULTS, &CConfigDlg::OnDefaults),
+        MapCommand(BN_CLICKED, IDC_CONFIG_HELP, &CConfigDlg::OnHelpButton),
+        MapMessage(WM_HELP, &CConfigDlg::OnHelpInfo),
+        MapMessage(WM_TIMER, &CConfigDlg::OnTimer),
+    };
+    static const MessageMap map(CDialog::GetMessageMap(), entries);
+    return &map;
+}
 
 CConfigDlg::CConfigDlg(CWnd* pParent)
     : CDialog(IDD, pParent)
@@ -289,10 +294,10 @@ void CConfigDlg::OnPaint()
 
     CPaintDC dc(this);
     SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
-    CRect rect;
+    RECT rect;
     GetClientRect(&rect);
-    int x = (rect.Width() - GetSystemMetrics(SM_CXICON) + 1) / 2;
-    int y = (rect.Height() - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    int x = (rect.right - rect.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    int y = (rect.bottom - rect.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
     dc.DrawIcon(x, y, m_hIcon);
 }
 
@@ -328,8 +333,9 @@ void CConfigDlg::ShowHelp()
     if (pSeparator != NULL)
         *pSeparator = '\0';
 
-    CString fileName;
-    fileName.LoadString(IDS_HELPFILE_NAME);
+    CString fileNameText;
+    fileNameText.LoadString(IDS_HELPFILE_NAME);
+    CW2A fileName(fileNameText);
     if (strlen(path) + 1 + fileName.GetLength() >= sizeof(path))
         return;
     strncat(path, "\\", sizeof(path) - strlen(path) - 1);
@@ -339,7 +345,7 @@ void CConfigDlg::ShowHelp()
 }
 
 // The game and platform window watch: the tool must not stay open beside either.
-void CConfigDlg::OnTimer(UINT_PTR nIDEvent)
+void CConfigDlg::OnTimer(UINT nIDEvent)
 {
     HWND hFound = FindWindowA("VdkClass", "VELDRAKE");
     if (hFound == NULL)

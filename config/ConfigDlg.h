@@ -18,7 +18,7 @@ class CConfigDlg : public CDialog
 {
 public:
     explicit CConfigDlg(CWnd* pParent = NULL);
-    virtual ~CConfigDlg();
+    ~CConfigDlg() override;
 
     enum { IDD = IDD_CONFIG_DIALOG };
 
@@ -29,10 +29,10 @@ public:
     void ShowHelp();
 
 protected:
-    virtual void DoDataExchange(CDataExchange* pDX);
-    virtual BOOL OnInitDialog();
-    virtual void OnOK();
-    virtual void OnCancel();
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
 
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnPaint();
@@ -42,8 +42,8 @@ protected:
     afx_msg void OnDefaults();
     afx_msg void OnHelpButton();
     afx_msg BOOL OnHelpInfo(HELPINFO* pHelpInfo);
-    afx_msg void OnTimer(UINT_PTR nIDEvent);
-    DECLARE_MESSAGE_MAP()
+    afx_msg void OnTimer(UINT nIDEvent);
+    const MessageMap* GetMessageMap() const override;
 
 private:
     void SetUpSystemMenu();

@@ -3,9 +3,6 @@
 #include "GlobalPage.h"
 #include "resource.h"
 
-BEGIN_MESSAGE_MAP(CEtcPage, CDialog)
-END_MESSAGE_MAP()
-
 CEtcPage::CEtcPage(CWnd* pParent)
     : CDialog(IDD_PAGE_ETC, pParent)
     , m_bMediaCenter(0)
@@ -28,3 +25,4 @@ void CEtcPage::ApplyMediaCenter()
 {
     // Registration and removal come with the Media Center support.
 }
+

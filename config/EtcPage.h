@@ -8,15 +8,12 @@ class CEtcPage : public CDialog
 public:
     explicit CEtcPage(CWnd* pParent = NULL);
 
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Defaults: the Media Center choice goes back to off until the page paints again.
     void ResetMediaCenter();
     // The save step: registers with Media Center or removes the registration.
     void ApplyMediaCenter();
-
-protected:
-    DECLARE_MESSAGE_MAP()
 
 private:
     int m_bMediaCenter;

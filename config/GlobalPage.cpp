@@ -2,9 +2,8 @@
 
 #include "ConfigMessage.h"
 #include "ConfigSettings.h"
+#include "Settings.h"
 #include "resource.h"
-
-#include <stdio.h>
 
 namespace {
 
@@ -39,14 +38,19 @@ double PosToGamma(int pos)
 
 } // namespace
 
-BEGIN_MESSAGE_MAP(CGlobalPage, CDialog)
-    ON_WM_PAINT()
-    ON_BN_CLICKED(IDC_MIPMAP, OnMipMap)
-    ON_BN_CLICKED(IDC_WINDOWMODE, OnWindowMode)
-    ON_BN_CLICKED(IDC_GAMEPAD_SETTINGS, OnGamepadSettings)
-    ON_WM_HSCROLL()
-    ON_BN_CLICKED(IDC_CREATE_SHORTCUT, OnCreateShortcut)
-END_MESSAGE_MAP()
+const MessageMap* CGlobalPage::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        MapMessage(WM_PAINT, &CGlobalPage::OnPaint),
+        MapCommand(BN_CLICKED, IDC_MIPMAP, &CGlobalPage::OnMipMap),
+        MapCommand(BN_CLICKED, IDC_WINDOWMODE, &CGlobalPage::OnWindowMode),
+        MapCommand(BN_CLICKED, IDC_GAMEPAD_SETTINGS, &CGlobalPage::OnGamepadSettings),
+        MapMessage(WM_HSCROLL, &CGlobalPage::OnHScroll),
+        MapCommand(BN_CLICKED, IDC_CREATE_SHORTCUT, &CGlobalPage::OnCreateShortcut),
+    };
+    static const MessageMap map(CDialog::GetMessageMap(), entries);
+    return &map;
+}
 
 CGlobalPage::CGlobalPage(CWnd* pParent)
     : CDialog(IDD_PAGE_GLOBAL, pParent)
@@ -92,24 +96,23 @@ void CGlobalPage::OnPaint()
     SendDlgItemMessage(IDC_WINDOWMODE, BM_SETCHECK, m_bWindowMode, 0);
 
     m_nGammaPos = GammaToPos(GammaBase);
-    CSliderCtrl* pSlider = static_cast<CSliderCtrl*>(GetDlgItem(IDC_GAMMA_SLIDER));
-    pSlider->SetRange(kGammaPosMin, kGammaPosMax, FALSE);
-    pSlider->SendMessage(TBM_SETPOS, TRUE, m_nGammaPos);
+    SendDlgItemMessage(IDC_GAMMA_SLIDER, TBM_SETRANGE, FALSE, MAKELPARAM(kGammaPosMin, kGammaPosMax));
+    SendDlgItemMessage(IDC_GAMMA_SLIDER, TBM_SETPOS, TRUE, m_nGammaPos);
     ShowGammaText(GammaBase);
 }
 
 void CGlobalPage::ShowGammaText(double value)
 {
-    // Large enough for "%1.1f" of any float; snprintf cuts anything longer.
-    char text[64];
-    snprintf(text, sizeof(text), "%1.1f", value);
+    CString text;
+    text.Format(L"%1.1f", value);
     SetDlgItemText(IDC_GAMMA_VALUE, text);
 }
 
 void CGlobalPage::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     // The gamma slider is the page's only one, so every scroll message is its own.
-    m_nGammaPos = static_cast<int>(reinterpret_cast<CWnd*>(pScrollBar)->SendMessage(TBM_GETPOS, 0, 0));
+    CWnd* pSlider = pScrollBar != NULL ? static_cast<CWnd*>(pScrollBar) : GetDlgItem(IDC_GAMMA_SLIDER);
+    m_nGammaPos = static_cast<int>(pSlider->SendMessage(TBM_GETPOS));
     double value = PosToGamma(m_nGammaPos);
     GammaBase = static_cast<float>(value);
     ShowGammaText(value);

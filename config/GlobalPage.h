@@ -9,13 +9,13 @@ class CGlobalPage : public CDialog
 public:
     explicit CGlobalPage(CWnd* pParent = NULL);
 
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Shared by every page: lets Enter and Esc through to the main dialog.
     static BOOL IsDialogCloseKey(const MSG* pMsg);
 
 protected:
-    virtual void DoDataExchange(CDataExchange* pDX);
+    void DoDataExchange(CDataExchange* pDX) override;
 
     afx_msg void OnPaint();
     afx_msg void OnMipMap();
@@ -23,7 +23,7 @@ protected:
     afx_msg void OnGamepadSettings();
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnCreateShortcut();
-    DECLARE_MESSAGE_MAP()
+    const MessageMap* GetMessageMap() const override;
 
 private:
     void ShowGammaText(double value);

@@ -3,9 +3,6 @@
 #include "GlobalPage.h"
 #include "resource.h"
 
-BEGIN_MESSAGE_MAP(CScreenSizePage, CDialog)
-END_MESSAGE_MAP()
-
 CScreenSizePage::CScreenSizePage(CWnd* pParent)
     : CDialog(IDD_PAGE_SCREENSIZE, pParent)
 {
@@ -17,3 +14,4 @@ BOOL CScreenSizePage::PreTranslateMessage(MSG* pMsg)
         return FALSE;
     return CDialog::PreTranslateMessage(pMsg);
 }
+

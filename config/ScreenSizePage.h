@@ -7,8 +7,5 @@ class CScreenSizePage : public CDialog
 public:
     explicit CScreenSizePage(CWnd* pParent = NULL);
 
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
-
-protected:
-    DECLARE_MESSAGE_MAP()
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 };

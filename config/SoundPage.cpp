@@ -3,9 +3,6 @@
 #include "GlobalPage.h"
 #include "resource.h"
 
-BEGIN_MESSAGE_MAP(CSoundPage, CDialog)
-END_MESSAGE_MAP()
-
 CSoundPage::CSoundPage(CWnd* pParent)
     : CDialog(IDD_PAGE_SOUND, pParent)
 {
@@ -17,3 +14,4 @@ BOOL CSoundPage::PreTranslateMessage(MSG* pMsg)
         return FALSE;
     return CDialog::PreTranslateMessage(pMsg);
 }
+

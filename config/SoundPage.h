@@ -7,8 +7,5 @@ class CSoundPage : public CDialog
 public:
     explicit CSoundPage(CWnd* pParent = NULL);
 
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
-
-protected:
-    DECLARE_MESSAGE_MAP()
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 };

@@ -3,9 +3,6 @@
 #include "GlobalPage.h"
 #include "resource.h"
 
-BEGIN_MESSAGE_MAP(CTexturePerformancePage, CDialog)
-END_MESSAGE_MAP()
-
 CTexturePerformancePage::CTexturePerformancePage(CWnd* pParent)
     : CDialog(IDD_PAGE_TEXTUREPERFORMANCE, pParent)
 {
@@ -17,3 +14,4 @@ BOOL CTexturePerformancePage::PreTranslateMessage(MSG* pMsg)
         return FALSE;
     return CDialog::PreTranslateMessage(pMsg);
 }
+

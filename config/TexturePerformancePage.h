@@ -7,8 +7,5 @@ class CTexturePerformancePage : public CDialog
 public:
     explicit CTexturePerformancePage(CWnd* pParent = NULL);
 
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
-
-protected:
-    DECLARE_MESSAGE_MAP()
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 };

@@ -50,10 +50,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts a copy of the program ("d3d8=n,b" loads the double; empty for Wine's own).
-    void Start(e2e::Process& process, const std::wstring& dllOverrides = L"d3d8=n,b");
+    // Starts a copy of the program with d3d8.dll loaded in this order: "native,builtin"
+    // takes the double beside it, "builtin" Wine's own Direct3D 8.
+    void Start(e2e::Process& process, const char* d3d8LoadOrder = "native,builtin");
     // Starts the main copy and waits for its dialog.
-    void StartMain(const std::wstring& dllOverrides = L"d3d8=n,b");
+    void StartMain(const char* d3d8LoadOrder = "native,builtin");
 
     // The tab page that is shown, or NULL.
     HWND VisiblePage() const;

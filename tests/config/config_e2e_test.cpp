@@ -43,7 +43,7 @@ TEST_F(ConfigStartup, StoredValuesAreKeptAndMissingOnesAdded)
     ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0000", 1));
     ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0020", 7));
     // Five bytes of text cannot be read into a DWORD: the default replaces it.
-    ASSERT_TRUE(e2e::WriteRegValue(HKEY_LOCAL_MACHINE, kSettingsKey, L"0018", REG_SZ, "1234", 5));
+    ASSERT_TRUE(e2e::WriteRegString(HKEY_LOCAL_MACHINE, kSettingsKey, L"0018", "1234"));
     StartMain();
     HWND hPage = VisiblePage();
     ASSERT_NE(hPage, nullptr);
@@ -219,6 +219,7 @@ TEST_F(ConfigStartup, WithoutDirect3DTheDialogIsEmptyAndClosesWithoutQuestion)
 {
     m_script->missing = 1;
     StartMain();
+    EXPECT_GT(m_script->createCount, 0u) << "the double was loaded";
     EXPECT_EQ(TabCount(), 0);
     EXPECT_EQ(VisiblePage(), nullptr);
 
@@ -234,7 +235,7 @@ TEST_F(ConfigStartup, WithoutDirect3DTheDialogIsEmptyAndClosesWithoutQuestion)
 
 TEST_F(ConfigStartup, RunsOnThePlatformsDirect3D)
 {
-    StartMain(L"d3d8=b");
+    StartMain("builtin");
     EXPECT_EQ(TabCount(), 6);
     EXPECT_NE(VisiblePage(), nullptr);
     EXPECT_EQ(ReadSetting(L"0001"), 640u);
