@@ -5,6 +5,8 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace cfgtest {
 namespace {
@@ -28,13 +30,46 @@ TEST_F(ConfigStartup, FirstStartWritesDefaultsAndClosingUnchangedAsksNothing)
     for (const wchar_t* gap : {L"0005", L"0006", L"0008", L"0012", L"0025", L"0027"})
         EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, kSettingsKey, gap));
 
-    // Another tab shows its own page in place of the Global one.
-    SetForegroundWindow(m_hMain);
-    e2e::PressKey(m_hMain, VK_RIGHT);
-    ASSERT_TRUE(e2e::WaitFor([&] { return VisiblePage() != nullptr && VisiblePage() != hGlobal; }));
-    EXPECT_EQ(SendMessageW(Tab(), TCM_GETCURSEL, 0, 0), 1);
-    EXPECT_FALSE(IsWindowVisible(hGlobal));
+    CloseWithoutQuestion();
+}
 
+struct PageCase
+{
+    int controlId;                      // a control that only this tab's page has
+    std::vector<std::wstring> entries;  // its list entries, when it is a list
+};
+
+// Tabs 1 to 5 in order, each with its own page; the lists come from the templates'
+// initial data, in the order that is the stored value.
+const PageCase kLaterPages[] = {
+    {1018, {}},                             // ScreenSize: Front Buffer
+    {1010, {L"HIGH", L"MIDDLE", L"LOW"}},   // TexturePerformance: General
+    {1024, {L"OFF", L"NORMAL", L"SMOOTH"}}, // 3DMap: DeformAnimation
+    {1038, {}},                             // Sound: SoundEffectNum
+    {1019, {}},                             // Etc: HardwareMouseCursor
+};
+
+TEST_F(ConfigStartup, EachTabShowsItsOwnPage)
+{
+    StartMain();
+    HWND hShown = VisiblePage();
+    SetForegroundWindow(m_hMain);
+    for (size_t i = 0; i < sizeof(kLaterPages) / sizeof(kLaterPages[0]); ++i) {
+        SCOPED_TRACE(i + 1);
+        const PageCase& page = kLaterPages[i];
+        HWND hPrevious = hShown;
+        e2e::PressKey(m_hMain, VK_RIGHT);
+        ASSERT_TRUE(e2e::WaitFor([&] {
+            hShown = VisiblePage();
+            return hShown != nullptr && GetDlgItem(hShown, page.controlId) != nullptr;
+        }));
+        EXPECT_EQ(SendMessageW(Tab(), TCM_GETCURSEL, 0, 0), static_cast<LRESULT>(i + 1));
+        EXPECT_FALSE(IsWindowVisible(hPrevious));
+        std::vector<std::wstring> entries;
+        for (int n = 0; n < e2e::ComboCount(hShown, page.controlId); ++n)
+            entries.push_back(e2e::ComboItemText(hShown, page.controlId, n));
+        EXPECT_EQ(entries, page.entries);
+    }
     CloseWithoutQuestion();
 }
 
