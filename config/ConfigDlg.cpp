@@ -7,12 +7,11 @@
 #include "D3DProbe.h"
 #include "EtcPage.h"
 #include "GlobalPage.h"
+#include "HelpPath.h"
 #include "ScreenSizePage.h"
 #include "SoundPage.h"
 #include "TexturePerformancePage.h"
 #include "3DMapPage.h"
-
-#include <string.h>
 
 HWND g_hMainWnd = NULL;
 DWORD g_dwHtmlHelpCookie = 0;
@@ -48,21 +47,6 @@ void DeleteAndClear(T*& p)
 {
     delete p;
     p = NULL;
-}
-
-// The last path separator of a file name, stepping over double-byte characters so that a
-// trail byte equal to '\' is never taken for one. NULL when there is none.
-char* LastSeparator(char* path)
-{
-    char* pBackslash = NULL;
-    char* pSlash = NULL;
-    for (char* p = path; *p != '\0'; p = CharNextA(p)) {
-        if (*p == '\\')
-            pBackslash = p;
-        else if (*p == '/')
-            pSlash = p;
-    }
-    return pBackslash != NULL ? pBackslash : pSlash;
 }
 
 } // namespace
@@ -324,24 +308,17 @@ void CConfigDlg::ShowHelp()
     HMODULE hModule = GetModuleHandleA(NULL);
     if (hModule == NULL)
         return;
-    char path[MAX_PATH];
-    DWORD nLength = GetModuleFileNameA(hModule, path, sizeof(path));
-    if (nLength == 0 || nLength >= sizeof(path))
+    char modulePath[MAX_PATH];
+    DWORD nLength = GetModuleFileNameA(hModule, modulePath, sizeof(modulePath));
+    if (nLength == 0 || nLength >= sizeof(modulePath))
         return;
 
-    char* pSeparator = LastSeparator(path);
-    if (pSeparator != NULL)
-        *pSeparator = '\0';
-
-    CString fileNameText;
-    fileNameText.LoadString(IDS_HELPFILE_NAME);
-    CW2A fileName(fileNameText);
-    if (strlen(path) + 1 + fileName.GetLength() >= sizeof(path))
+    CString fileName;
+    fileName.LoadString(IDS_HELPFILE_NAME);
+    char helpPath[MAX_PATH];
+    if (!MakeHelpPath(modulePath, CW2A(fileName), CP_ACP, helpPath, sizeof(helpPath)))
         return;
-    strncat(path, "\\", sizeof(path) - strlen(path) - 1);
-    strncat(path, fileName, sizeof(path) - strlen(path) - 1);
-
-    HtmlHelpA(m_hWnd, path, HH_DISPLAY_TOPIC, 0);
+    HtmlHelpA(m_hWnd, helpPath, HH_DISPLAY_TOPIC, 0);
 }
 
 // The game and platform window watch: the tool must not stay open beside either.
