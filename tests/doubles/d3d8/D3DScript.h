@@ -5,6 +5,12 @@
 // writes back what it was asked (counters and a call log) for the test to check.
 //
 // Without the block the double presents the default adapter of D3DScriptSetDefaults.
+//
+// Loading the double into a program under test: copy the target d3d8_double's file as
+// "d3d8.dll" beside the program and hold an AppDllOverride(program file name, L"d3d8")
+// while it runs (Wine 8 ignores WINEDLLOVERRIDES in a child's environment block). A test
+// that calls the probe in-process copies the DLL beside its own program and runs with
+// WINEDLLOVERRIDES=d3d8=n,b instead.
 #include <stdint.h>
 #include <string.h>
 

@@ -42,11 +42,12 @@ public:
     ScriptView(const ScriptView&) = delete;
     ScriptView& operator=(const ScriptView&) = delete;
 
-    D3DScript* operator->() { return m_pShared ? m_pShared : Default(); }
+    D3DScript* Get() { return m_pShared ? m_pShared : Default(); }
+    D3DScript* operator->() { return Get(); }
 
     void Log(uint32_t kind, std::initializer_list<uint32_t> args)
     {
-        D3DScript* s = operator->();
+        D3DScript* s = Get();
         if (s->callCount < kD3DScriptMaxCalls) {
             D3DScriptCall& call = s->calls[s->callCount];
             call = D3DScriptCall{};
@@ -182,14 +183,14 @@ HRESULT STDMETHODCALLTYPE D3D_GetAdapterIdentifier(IDirect3D8*, UINT adapter, DW
 UINT STDMETHODCALLTYPE D3D_GetAdapterModeCount(IDirect3D8*, UINT adapter)
 {
     ScriptView s;
-    return adapter < s->adapterCount ? ModeCount(s.operator->()) : 0;
+    return adapter < s->adapterCount ? ModeCount(s.Get()) : 0;
 }
 
 HRESULT STDMETHODCALLTYPE D3D_EnumAdapterModes(IDirect3D8*, UINT adapter, UINT index,
                                                D3DDISPLAYMODE* mode)
 {
     ScriptView s;
-    if (!mode || adapter >= s->adapterCount || index >= ModeCount(s.operator->()))
+    if (!mode || adapter >= s->adapterCount || index >= ModeCount(s.Get()))
         return D3DERR_INVALIDCALL;
     const D3DScriptMode& m = s->modes[index];
     // A failing index still fills the mode, so a caller that ignores the result shows it.
@@ -262,7 +263,7 @@ HRESULT STDMETHODCALLTYPE D3D_GetDeviceCaps(IDirect3D8*, UINT adapter, D3DDEVTYP
         return D3DERR_INVALIDCALL;
     if (FAILED(s->capsResult))
         return s->capsResult;
-    FillCaps(s.operator->(), caps);
+    FillCaps(s.Get(), caps);
     return D3D_OK;
 }
 
@@ -344,7 +345,7 @@ HRESULT STDMETHODCALLTYPE Device_GetDeviceCaps(IDirect3DDevice8*, D3DCAPS8* caps
         FillMemory(caps, sizeof *caps, 0xFF);
         return s->deviceCapsResult;
     }
-    FillCaps(s.operator->(), caps);
+    FillCaps(s.Get(), caps);
     return D3D_OK;
 }
 
