@@ -6,11 +6,6 @@ namespace cfgtest {
 
 const wchar_t kSettingsKey[] = L"SOFTWARE\\Wendaloo\\MORLAN\\VeldrakeTestClient";
 
-// Wine takes a child's DLL overrides from its own Unix environment, not from the
-// environment block it was started with, so the choice of d3d8.dll is made per program
-// in Wine's registry.
-static const wchar_t kOverridesKey[] = L"Software\\Wine\\AppDefaults\\VELDRAKE Config.exe";
-
 const wchar_t kAskSave[] = L"設定を保存しますか？";
 const wchar_t kSaved[] = L"設定を保存しました";
 const wchar_t kAskDefaults[] = L"初期値に戻します。よろしいですか？";
@@ -43,19 +38,20 @@ void ConfigE2E::TearDown()
 {
     m_main.Kill();
     e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, kSettingsKey);
-    e2e::DeleteRegTree(HKEY_CURRENT_USER, kOverridesKey);
 }
 
-void ConfigE2E::Start(e2e::Process& process, const char* d3d8LoadOrder)
+void ConfigE2E::Start(e2e::Process& process, bool withDouble)
 {
-    ASSERT_TRUE(e2e::WriteRegString(HKEY_CURRENT_USER, std::wstring(kOverridesKey) + L"\\DllOverrides",
-                                    L"d3d8", d3d8LoadOrder));
+    if (withDouble && !m_override) {
+        m_override.reset(new AppDllOverride(L"VELDRAKE Config.exe", L"d3d8"));
+        ASSERT_TRUE(m_override->IsSet());
+    }
     ASSERT_TRUE(process.Start(*m_dir / L"VELDRAKE Config.exe"));
 }
 
-void ConfigE2E::StartMain(const char* d3d8LoadOrder)
+void ConfigE2E::StartMain(bool withDouble)
 {
-    Start(m_main, d3d8LoadOrder);
+    Start(m_main, withDouble);
     m_hMain = e2e::WaitWindow(L"#32770", kCaption, m_main.Id());
     ASSERT_NE(m_hMain, nullptr) << "main dialog did not appear";
 }

@@ -2,6 +2,7 @@
 // Fixture for driving VELDRAKE Config end to end: a clean settings key, the program and
 // the scripted d3d8 double in a temporary folder, and helpers for its dialog, pages and
 // message boxes.
+#include "AppDllOverride.h"
 #include "D3DScriptBlock.h"
 #include "e2e.h"
 
@@ -50,11 +51,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts a copy of the program with d3d8.dll loaded in this order: "native,builtin"
-    // takes the double beside it, "builtin" Wine's own Direct3D 8.
-    void Start(e2e::Process& process, const char* d3d8LoadOrder = "native,builtin");
+    // Starts a copy of the program, on the scripted d3d8 double beside it or on Wine's
+    // own Direct3D 8.
+    void Start(e2e::Process& process, bool withDouble = true);
     // Starts the main copy and waits for its dialog.
-    void StartMain(const char* d3d8LoadOrder = "native,builtin");
+    void StartMain(bool withDouble = true);
 
     // The tab page that is shown, or NULL.
     HWND VisiblePage() const;
@@ -83,6 +84,7 @@ protected:
     DWORD ReadSetting(const wchar_t* name);
 
     D3DScriptBlock m_script;
+    std::unique_ptr<AppDllOverride> m_override;
     std::unique_ptr<e2e::TempFolder> m_dir;
     e2e::Process m_main;
     HWND m_hMain = nullptr;

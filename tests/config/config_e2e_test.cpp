@@ -270,7 +270,7 @@ TEST_F(ConfigStartup, WithoutDirect3DTheDialogIsEmptyAndClosesWithoutQuestion)
 
 TEST_F(ConfigStartup, RunsOnThePlatformsDirect3D)
 {
-    StartMain("builtin");
+    StartMain(false);
     EXPECT_EQ(TabCount(), 6);
     EXPECT_NE(VisiblePage(), nullptr);
     EXPECT_EQ(ReadSetting(L"0001"), 640u);
