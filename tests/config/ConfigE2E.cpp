@@ -1,6 +1,7 @@
 #include "ConfigE2E.h"
 
 #include <commctrl.h>
+#include <sddl.h>
 
 namespace cfgtest {
 
@@ -16,6 +17,13 @@ const wchar_t kWindowModeWarning[] =
     L"ご利用のパソコン環境により処理が重くなったり、正常に動作しない場合があります。\n"
     L"その場合はチェックを外し、全画面モードをご利用ください。";
 const wchar_t kCaption[] = L"VELDRAKE Config";
+const wchar_t kMayNotSave[] =
+    L"VELDRAKE Config の設定を保存できない可能性があります。\n"
+    L"管理者権限のあるユーザーか確認してください。";
+const wchar_t kSaveFailed[] = L"設定を保存できませんでした";
+
+// Full access for everyone: what a key left behind by a failed run needs to be removed.
+static const wchar_t kFullAccess[] = L"D:P(A;;KA;;;WD)";
 
 const SettingDefault kDefaults[22] = {
     {L"0000", 0},   {L"0001", 640}, {L"0002", 480}, {L"0003", 512}, {L"0004", 512},
@@ -28,6 +36,7 @@ const SettingDefault kDefaults[22] = {
 void ConfigE2E::SetUp()
 {
     ASSERT_TRUE(m_script.IsValid());
+    SetSettingsKeyAccess(kFullAccess);
     e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, kSettingsKey);
     m_dir.reset(new e2e::TempFolder(L"Config Test"));
     ASSERT_TRUE(m_dir->Copy(e2e::FromHostPath(CONFIG_EXE), L"VELDRAKE Config.exe"));
@@ -37,6 +46,7 @@ void ConfigE2E::SetUp()
 void ConfigE2E::TearDown()
 {
     m_main.Kill();
+    SetSettingsKeyAccess(kFullAccess);
     e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, kSettingsKey);
 }
 
@@ -144,6 +154,22 @@ DWORD ConfigE2E::ReadSetting(const wchar_t* name)
     DWORD value = 0xDEADBEEF;
     EXPECT_TRUE(e2e::ReadRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, name, &value)) << e2e::Narrow(name);
     return value;
+}
+
+bool ConfigE2E::SetSettingsKeyAccess(const wchar_t* sddl)
+{
+    PSECURITY_DESCRIPTOR pSD = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &pSD, nullptr))
+        return false;
+    HKEY hKey;
+    bool done = false;
+    // The owner may always change the DACL, whatever the DACL says.
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, WRITE_DAC, &hKey) == ERROR_SUCCESS) {
+        done = RegSetKeySecurity(hKey, DACL_SECURITY_INFORMATION, pSD) == ERROR_SUCCESS;
+        RegCloseKey(hKey);
+    }
+    LocalFree(pSD);
+    return done;
 }
 
 } // namespace cfgtest

@@ -36,6 +36,8 @@ extern const wchar_t kAlreadyRunning[];  // 111
 extern const wchar_t kGameRunning[];     // 143
 extern const wchar_t kWindowModeWarning[]; // 142
 extern const wchar_t kCaption[];         // 121
+extern const wchar_t kMayNotSave[];      // 113
+extern const wchar_t kSaveFailed[];      // 106
 
 struct SettingDefault
 {
@@ -82,6 +84,9 @@ protected:
     void ExpectExit();
 
     DWORD ReadSetting(const wchar_t* name);
+    // Gives the settings key a DACL in SDDL form (e.g. read access only for everyone);
+    // TearDown gives full access back so that the key can be removed.
+    static bool SetSettingsKeyAccess(const wchar_t* sddl);
 
     D3DScriptBlock m_script;
     std::unique_ptr<AppDllOverride> m_override;

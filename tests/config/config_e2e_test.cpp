@@ -163,6 +163,47 @@ TEST_F(ConfigClosing, DefaultsRestoreEverySettingAtTheNextSave)
         EXPECT_EQ(ReadSetting(setting.name), setting.value) << e2e::Narrow(setting.name);
 }
 
+// Without write access the stored values are still shown, and a save is reported as failed.
+TEST_F(ConfigClosing, ReadOnlyKeyWarnsAtStartAndTheSaveFails)
+{
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0000", 1));
+    ASSERT_TRUE(SetSettingsKeyAccess(L"D:P(A;;KR;;;WD)"));
+    Start(m_main);
+    HWND hWarning = WaitBox(m_main);
+    ASSERT_NE(hWarning, nullptr);
+    EXPECT_EQ(e2e::MessageBoxText(hWarning), kMayNotSave);
+    Answer(hWarning, IDOK);
+    m_hMain = e2e::WaitWindow(L"#32770", kCaption, m_main.Id());
+    ASSERT_NE(m_hMain, nullptr);
+
+    HWND hPage = VisiblePage();
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hPage, IDC_MIPMAP) == BST_CHECKED; }));
+    Click(hPage, IDC_MIPMAP);
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hPage, IDC_MIPMAP) == BST_UNCHECKED; }));
+    e2e::PressButton(m_hMain, IDOK);
+    Answer(ExpectBox(kAskSave), IDYES);
+    Answer(ExpectBox(kSaveFailed), IDOK);
+    ExpectExit();
+    EXPECT_EQ(ReadSetting(L"0000"), 1u);
+    EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, kSettingsKey, L"0034")) << "nothing was written back";
+}
+
+// A key that cannot be opened at all gives no warning; the save fails all the same.
+TEST_F(ConfigClosing, UnopenableKeyShowsDefaultsAndTheSaveFails)
+{
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0000", 1));
+    ASSERT_TRUE(SetSettingsKeyAccess(L"D:P"));
+    StartMain();
+    HWND hPage = VisiblePage();
+    EXPECT_EQ(e2e::CheckState(hPage, IDC_MIPMAP), BST_UNCHECKED);
+    Click(hPage, IDC_WINDOWMODE);
+    Answer(ExpectBox(kWindowModeWarning), IDYES);
+    e2e::PressButton(m_hMain, IDOK);
+    Answer(ExpectBox(kAskSave), IDYES);
+    Answer(ExpectBox(kSaveFailed), IDOK);
+    ExpectExit();
+}
+
 TEST_F(ConfigStartup, SecondCopyWarnsThirdIsSilentAndTheFirstReleasesOnClose)
 {
     StartMain();
