@@ -77,7 +77,7 @@ TEST_F(ConfigStartup, StoredValuesAreKeptAndMissingOnesAdded)
 {
     ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0000", 1));
     ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0020", 7));
-    // Five bytes of text cannot be read into a DWORD: the default replaces it.
+    // The text "1234" (five bytes with its terminator) does not fit a DWORD: the default replaces it.
     ASSERT_TRUE(e2e::WriteRegString(HKEY_LOCAL_MACHINE, kSettingsKey, L"0018", "1234"));
     StartMain();
     HWND hPage = VisiblePage();
