@@ -1,0 +1,6 @@
+#include "ConfigAboutDlg.h"
+
+CConfigAboutDlg::CConfigAboutDlg()
+    : CDialog(IDD)
+{
+}

@@ -1,0 +1,175 @@
+#include "ConfigE2E.h"
+
+#include <commctrl.h>
+#include <sddl.h>
+
+namespace cfgtest {
+
+const wchar_t kSettingsKey[] = L"SOFTWARE\\Wendaloo\\MORLAN\\VeldrakeTestClient";
+
+const wchar_t kAskSave[] = L"設定を保存しますか？";
+const wchar_t kSaved[] = L"設定を保存しました";
+const wchar_t kAskDefaults[] = L"初期値に戻します。よろしいですか？";
+const wchar_t kDefaultsRestored[] = L"初期値に戻しました";
+const wchar_t kAlreadyRunning[] = L"VELDRAKE Config は既に起動しています";
+const wchar_t kGameRunning[] = L"ヴェルドレイクの起動中、VELDRAKE Config は起動できません。";
+const wchar_t kWindowModeWarning[] =
+    L"ご利用のパソコン環境により処理が重くなったり、正常に動作しない場合があります。\n"
+    L"その場合はチェックを外し、全画面モードをご利用ください。";
+const wchar_t kCaption[] = L"VELDRAKE Config";
+const wchar_t kMayNotSave[] =
+    L"VELDRAKE Config の設定を保存できない可能性があります。\n"
+    L"管理者権限のあるユーザーか確認してください。";
+const wchar_t kSaveFailed[] = L"設定を保存できませんでした";
+
+// Full access for everyone: what a key left behind by a failed run needs to be removed.
+static const wchar_t kFullAccess[] = L"D:P(A;;KA;;;WD)";
+
+const SettingDefault kDefaults[22] = {
+    {L"0000", 0},   {L"0001", 640}, {L"0002", 480}, {L"0003", 512}, {L"0004", 512},
+    {L"0007", 1},   {L"0011", 1},   {L"0017", 0},   {L"0018", 1},   {L"0019", 1},
+    {L"0020", 1},   {L"0021", 0},   {L"0022", 1},   {L"0023", 0},   {L"0024", 0},
+    {L"0028", 0},   {L"0029", 12},  {L"0030", 0},   {L"0031", 0x3BC49BA6},
+    {L"0032", 0},   {L"0033", 0},   {L"0034", 0},
+};
+
+void ConfigE2E::SetUp()
+{
+    ASSERT_TRUE(m_script.IsValid());
+    SetSettingsKeyAccess(kFullAccess);
+    e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, kSettingsKey);
+    m_dir.reset(new e2e::TempFolder(L"Config Test"));
+    ASSERT_TRUE(m_dir->Copy(e2e::FromHostPath(CONFIG_EXE), L"VELDRAKE Config.exe"));
+    ASSERT_TRUE(m_dir->Copy(e2e::FromHostPath(D3D8_DOUBLE_DLL), L"d3d8.dll"));
+}
+
+void ConfigE2E::TearDown()
+{
+    m_main.Kill();
+    SetSettingsKeyAccess(kFullAccess);
+    e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, kSettingsKey);
+}
+
+void ConfigE2E::Start(e2e::Process& process, bool withDouble)
+{
+    if (withDouble && !m_override) {
+        m_override.reset(new AppDllOverride(L"VELDRAKE Config.exe", L"d3d8"));
+        ASSERT_TRUE(m_override->IsSet());
+    }
+    ASSERT_TRUE(process.Start(*m_dir / L"VELDRAKE Config.exe"));
+}
+
+void ConfigE2E::StartMain(bool withDouble)
+{
+    Start(m_main, withDouble);
+    m_hMain = e2e::WaitWindow(L"#32770", kCaption, m_main.Id());
+    ASSERT_NE(m_hMain, nullptr) << "main dialog did not appear";
+}
+
+HWND ConfigE2E::VisiblePage() const
+{
+    for (HWND h = GetWindow(Tab(), GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (e2e::ClassName(h) == L"#32770" && IsWindowVisible(h))
+            return h;
+    }
+    return nullptr;
+}
+
+int ConfigE2E::TabCount() const
+{
+    return static_cast<int>(SendMessageW(Tab(), TCM_GETITEMCOUNT, 0, 0));
+}
+
+// The main dialog's banner and group box carry the id -1 of a message box's text, so
+// the main dialog is left out explicitly.
+HWND ConfigE2E::FindBox(const e2e::Process& process) const
+{
+    for (HWND h : e2e::TopWindows(process.Id())) {
+        if (h != m_hMain && e2e::ClassName(h) == L"#32770" && GetDlgItem(h, 0xFFFF) &&
+            !GetDlgItem(h, IDC_CONFIG_TAB))
+            return h;
+    }
+    return nullptr;
+}
+
+HWND ConfigE2E::WaitBox(const e2e::Process& process, DWORD timeoutMs) const
+{
+    HWND hBox = nullptr;
+    e2e::WaitFor([&] { return (hBox = FindBox(process)) != nullptr; }, timeoutMs);
+    return hBox;
+}
+
+HWND ConfigE2E::ExpectBox(const std::wstring& text)
+{
+    HWND hBox = WaitBox(m_main);
+    EXPECT_NE(hBox, nullptr) << "no message box";
+    if (hBox) {
+        EXPECT_EQ(e2e::MessageBoxText(hBox), text);
+        EXPECT_EQ(e2e::WindowText(hBox), kCaption);
+    }
+    return hBox;
+}
+
+void ConfigE2E::Answer(HWND hBox, int button)
+{
+    ASSERT_NE(hBox, nullptr);
+    e2e::PressButton(hBox, button);
+    ASSERT_TRUE(e2e::WaitFor([&] { return !IsWindow(hBox); }));
+}
+
+bool ConfigE2E::NoBoxWithin(DWORD timeoutMs)
+{
+    return WaitBox(m_main, timeoutMs) == nullptr;
+}
+
+void ConfigE2E::Click(HWND hDlg, int id)
+{
+    PostMessageW(GetDlgItem(hDlg, id), BM_CLICK, 0, 0);
+}
+
+void ConfigE2E::ExpectExit()
+{
+    DWORD code = 0;
+    EXPECT_TRUE(m_main.WaitExit(10000, &code)) << "the program did not end";
+}
+
+void ConfigE2E::CloseWithoutQuestion()
+{
+    e2e::PressButton(m_hMain, IDOK);
+    ExpectExit();
+}
+
+void ConfigE2E::CloseAnswering(int answer)
+{
+    e2e::PressButton(m_hMain, IDOK);
+    Answer(ExpectBox(kAskSave), answer);
+    if (answer == IDYES)
+        Answer(ExpectBox(kSaved), IDOK);
+    if (answer != IDCANCEL)
+        ExpectExit();
+}
+
+DWORD ConfigE2E::ReadSetting(const wchar_t* name)
+{
+    DWORD value = 0xDEADBEEF;
+    EXPECT_TRUE(e2e::ReadRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, name, &value)) << e2e::Narrow(name);
+    return value;
+}
+
+bool ConfigE2E::SetSettingsKeyAccess(const wchar_t* sddl)
+{
+    PSECURITY_DESCRIPTOR pSD = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &pSD, nullptr))
+        return false;
+    HKEY hKey;
+    bool done = false;
+    // The owner may always change the DACL, whatever the DACL says.
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, WRITE_DAC, &hKey) == ERROR_SUCCESS) {
+        done = RegSetKeySecurity(hKey, DACL_SECURITY_INFORMATION, pSD) == ERROR_SUCCESS;
+        RegCloseKey(hKey);
+    }
+    LocalFree(pSD);
+    return done;
+}
+
+} // namespace cfgtest

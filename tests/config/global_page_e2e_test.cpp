@@ -1,0 +1,98 @@
+// The Global page end to end: window mode with its warning, mip-mapping and the gamma
+// slider with its value text, each stored in the settings and saved at close.
+#include "ConfigE2E.h"
+
+#include <commctrl.h>
+
+namespace cfgtest {
+namespace {
+
+using GlobalPage = ConfigE2E;
+
+TEST_F(GlobalPage, DecliningWindowModeUndoesTheTickAndIsNoChange)
+{
+    StartMain();
+    HWND hPage = VisiblePage();
+    Click(hPage, IDC_WINDOWMODE);
+    HWND hWarning = ExpectBox(kWindowModeWarning);
+    EXPECT_EQ(e2e::MessageBoxButtons(hWarning), (std::vector<int>{IDYES, IDNO}));
+    Answer(hWarning, IDNO);
+    EXPECT_EQ(e2e::CheckState(hPage, IDC_WINDOWMODE), BST_UNCHECKED);
+    CloseWithoutQuestion();
+    EXPECT_EQ(ReadSetting(L"0034"), 0u);
+}
+
+TEST_F(GlobalPage, AcceptedWindowModeIsSavedAndUntickingAsksNothing)
+{
+    StartMain();
+    HWND hPage = VisiblePage();
+    Click(hPage, IDC_WINDOWMODE);
+    Answer(ExpectBox(kWindowModeWarning), IDYES);
+    EXPECT_EQ(e2e::CheckState(hPage, IDC_WINDOWMODE), BST_CHECKED);
+    CloseAnswering(IDYES);
+    EXPECT_EQ(ReadSetting(L"0034"), 1u);
+
+    StartMain();
+    hPage = VisiblePage();
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hPage, IDC_WINDOWMODE) == BST_CHECKED; }));
+    Click(hPage, IDC_WINDOWMODE);
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hPage, IDC_WINDOWMODE) == BST_UNCHECKED; }));
+    EXPECT_TRUE(NoBoxWithin(500));
+    CloseAnswering(IDYES);
+    EXPECT_EQ(ReadSetting(L"0034"), 0u);
+}
+
+TEST_F(GlobalPage, TickingAndUntickingIsStillAChange)
+{
+    StartMain();
+    HWND hPage = VisiblePage();
+    Click(hPage, IDC_MIPMAP);
+    Click(hPage, IDC_MIPMAP);
+    e2e::PressButton(m_hMain, IDOK);
+    Answer(ExpectBox(kAskSave), IDNO);
+    ExpectExit();
+}
+
+struct GammaCase
+{
+    int position;
+    const wchar_t* text;    // shown right after the move
+    int positionAfterPaint; // where the next paint puts the slider
+};
+
+// The slider stores (position - 50) x 0.02 as a float; the next paint truncates, so some
+// positions come back one lower. The last row is the one saved.
+const GammaCase kGammaCases[] = {
+    {100, L"1.0", 100}, {0, L"-1.0", 0},  {51, L"0.0", 50},
+    {49, L"-0.0", 49},  {50, L"0.0", 50}, {65, L"0.3", 64},
+};
+
+TEST_F(GlobalPage, GammaSliderStoresFloatsAndShowsOneDecimal)
+{
+    // A value out of the slider's range stands at its end and is shown as it is.
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0028", 0x40400000)); // 3.0f
+    StartMain();
+    HWND hPage = VisiblePage();
+    HWND hSlider = GetDlgItem(hPage, IDC_GAMMA_SLIDER);
+    auto position = [&] { return static_cast<int>(SendMessageW(hSlider, TBM_GETPOS, 0, 0)); };
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ControlText(hPage, IDC_GAMMA_VALUE) == L"3.0"; }));
+    EXPECT_EQ(position(), 100);
+
+    for (const GammaCase& c : kGammaCases) {
+        SCOPED_TRACE(c.position);
+        SendMessageW(hSlider, TBM_SETPOS, TRUE, c.position);
+        SendMessageW(hPage, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, c.position),
+                     reinterpret_cast<LPARAM>(hSlider));
+        EXPECT_EQ(e2e::ControlText(hPage, IDC_GAMMA_VALUE), c.text);
+        RedrawWindow(hPage, nullptr, nullptr, RDW_INVALIDATE);
+        EXPECT_TRUE(e2e::WaitFor([&] { return position() == c.positionAfterPaint; }))
+            << "position after paint " << position();
+        EXPECT_EQ(e2e::ControlText(hPage, IDC_GAMMA_VALUE), c.text);
+    }
+    CloseAnswering(IDYES);
+    // The bits of the float nearest to 15 x 0.02 (0.2999999821186066), not a rounded number.
+    EXPECT_EQ(ReadSetting(L"0028"), 0x3E999999u);
+}
+
+} // namespace
+} // namespace cfgtest
