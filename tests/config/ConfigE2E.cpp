@@ -52,11 +52,10 @@ void ConfigE2E::TearDown()
 
 void ConfigE2E::Start(e2e::Process& process, bool withDouble)
 {
-    if (withDouble && !m_override) {
-        m_override.reset(new AppDllOverride(L"VELDRAKE Config.exe", L"d3d8"));
-        ASSERT_TRUE(m_override->IsSet());
-    }
-    ASSERT_TRUE(process.Start(*m_dir / L"VELDRAKE Config.exe"));
+    e2e::LaunchOptions options;
+    if (withDouble)
+        options.dllOverrides = L"d3d8=n,b";
+    ASSERT_TRUE(process.Start(*m_dir / L"VELDRAKE Config.exe", options));
 }
 
 void ConfigE2E::StartMain(bool withDouble)

@@ -2,7 +2,6 @@
 // Fixture for driving VELDRAKE Config end to end: a clean settings key, the program and
 // the scripted d3d8 double in a temporary folder, and helpers for its dialog, pages and
 // message boxes.
-#include "AppDllOverride.h"
 #include "D3DScriptBlock.h"
 #include "e2e.h"
 
@@ -89,7 +88,6 @@ protected:
     static bool SetSettingsKeyAccess(const wchar_t* sddl);
 
     D3DScriptBlock m_script;
-    std::unique_ptr<AppDllOverride> m_override;
     std::unique_ptr<e2e::TempFolder> m_dir;
     e2e::Process m_main;
     HWND m_hMain = nullptr;

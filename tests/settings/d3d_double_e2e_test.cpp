@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "AppDllOverride.h"
 #include "D3DScriptBlock.h"
 #include "e2e.h"
 
@@ -17,7 +16,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_script.IsValid());
-        ASSERT_TRUE(m_override.IsSet());
         ASSERT_TRUE(m_folder.Copy(e2e::FromHostPath(PROBE_RUNNER_EXE), L"probe_runner.exe"));
         ASSERT_TRUE(m_folder.Copy(e2e::FromHostPath(D3D8_DOUBLE_DLL), L"d3d8.dll"));
     }
@@ -25,14 +23,15 @@ protected:
     DWORD Run()
     {
         e2e::Process process;
-        EXPECT_TRUE(process.Start(m_folder / L"probe_runner.exe"));
+        e2e::LaunchOptions options;
+        options.dllOverrides = L"d3d8=n,b";
+        EXPECT_TRUE(process.Start(m_folder / L"probe_runner.exe", options));
         DWORD exitCode = 0xFFFFFFFF;
         EXPECT_TRUE(process.WaitExit(e2e::kDefaultTimeoutMs, &exitCode));
         return exitCode;
     }
 
     D3DScriptBlock m_script;
-    AppDllOverride m_override{L"probe_runner.exe", L"d3d8"};
     e2e::TempFolder m_folder;
 };
 

@@ -7,8 +7,8 @@
 // Without the block the double presents the default adapter of D3DScriptSetDefaults.
 //
 // Loading the double into a program under test: copy the target d3d8_double's file as
-// "d3d8.dll" beside the program and hold an AppDllOverride(program file name, L"d3d8")
-// while it runs (Wine 8 ignores WINEDLLOVERRIDES in a child's environment block). A test
+// "d3d8.dll" beside the program and start it with e2e::LaunchOptions::dllOverrides
+// L"d3d8=n,b" (Wine's per-program override for its file name). A test
 // that calls the probe in-process copies the DLL beside its own program and runs with
 // WINEDLLOVERRIDES=d3d8=n,b instead.
 #include <stdint.h>
