@@ -1,0 +1,214 @@
+#include "CDialog.h"
+
+#include <commctrl.h>
+
+#include "CWinApp.h"
+
+namespace {
+
+// The window procedure of the dialogs' template class does the dialog manager's work;
+// the framework handles every message in its own window procedure (CWnd::WndProc),
+// so this dialog procedure only has to exist.
+INT_PTR CALLBACK FrameworkDlgProc(HWND, UINT, WPARAM, LPARAM)
+{
+    return FALSE;
+}
+
+// The tab and trackbar classes must be registered before a template names them.
+void InitCommonControlsOnce()
+{
+    static bool s_bDone = false;
+    if (s_bDone)
+        return;
+    INITCOMMONCONTROLSEX icc = {sizeof(icc), ICC_TAB_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&icc);
+    s_bDone = true;
+}
+
+int g_nModalDepth = 0;
+
+}  // namespace
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() = default;
+
+const MessageMap* CDialog::GetMessageMap() const
+{
+    static const MessageEntry entries[] = {
+        MapMessage(WM_INITDIALOG, &CDialog::HandleInitDialog),
+        MapCommand(BN_CLICKED, IDOK, &CDialog::OnOK),
+        MapCommand(BN_CLICKED, IDCANCEL, &CDialog::OnCancel),
+    };
+    static const MessageMap map(CWnd::GetMessageMap(), entries);
+    return &map;
+}
+
+LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
+{
+    return OnInitDialog();
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    ExecuteDlgInit(m_nIDTemplate);
+    if (!UpdateData(FALSE)) {
+        EndDialog(-1);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+BOOL CDialog::CreateFromTemplate(HWND hWndParent)
+{
+    InitCommonControlsOnce();
+    AfxHookWindowCreate(this);
+    HWND hWnd = ::CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDTemplate), hWndParent,
+                                     FrameworkDlgProc, 0);
+    AfxUnhookWindowCreate();
+    if (hWnd == NULL) {
+        // Creation refused (OnCreate returned -1) or no such template.
+        if (m_hWnd != NULL)
+            UnsubclassWindow();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    m_nIDTemplate = nIDTemplate;
+    m_pParentWnd = pParentWnd;
+    HWND hWndParent = pParentWnd ? pParentWnd->m_hWnd : NULL;
+    if (hWndParent == NULL && AfxGetMainWnd() != nullptr)
+        hWndParent = AfxGetMainWnd()->m_hWnd;
+    return CreateFromTemplate(hWndParent);
+}
+
+HWND CDialog::FindOwner() const
+{
+    // The parent given, else the application's main window, as its top-level window.
+    CWnd* pOwner = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
+    if (pOwner == this || pOwner == nullptr || pOwner->m_hWnd == NULL)
+        return NULL;
+    HWND hWndOwner = pOwner->m_hWnd;
+    while ((::GetWindowLongPtrW(hWndOwner, GWL_STYLE) & WS_CHILD) && ::GetParent(hWndOwner) != NULL)
+        hWndOwner = ::GetParent(hWndOwner);
+    return hWndOwner;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    HWND hWndOwner = FindOwner();
+    bool bEnableOwner = false;
+    if (hWndOwner != NULL && ::IsWindowEnabled(hWndOwner)) {
+        ::EnableWindow(hWndOwner, FALSE);
+        bEnableOwner = true;
+    }
+
+    m_bEndModal = false;
+    m_nModalResult = -1;
+    m_bModalLoop = true;
+    if (CreateFromTemplate(hWndOwner)) {
+        if (!m_bEndModal && !(GetStyle() & WS_VISIBLE))
+            ShowWindow(SW_SHOWNORMAL);
+        RunModalLoop();
+    }
+    m_bModalLoop = false;
+
+    if (m_hWnd != NULL)
+        ::SetWindowPos(m_hWnd, NULL, 0, 0, 0, 0,
+                       SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+    if (bEnableOwner)
+        ::EnableWindow(hWndOwner, TRUE);
+    if (hWndOwner != NULL && m_hWnd != NULL && ::GetActiveWindow() == m_hWnd)
+        ::SetActiveWindow(hWndOwner);
+    if (m_hWnd != NULL)
+        DestroyWindow();
+    return m_nModalResult;
+}
+
+void CDialog::RunModalLoop()
+{
+    ++g_nModalDepth;
+    MSG msg;
+    while (!m_bEndModal && m_hWnd != NULL) {
+        if (g_nModalDepth == 1)
+            AfxDeleteTempWindows();
+        BOOL bGot = ::GetMessageW(&msg, NULL, 0, 0);
+        if (bGot == 0) {
+            // WM_QUIT: pass it on to the loops outside and give up this dialog.
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (bGot == -1)
+            break;
+        if (!PreTranslateTree(&msg)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+    }
+    --g_nModalDepth;
+}
+
+BOOL CDialog::PreTranslateTree(MSG* pMsg) const
+{
+    // From the message's window up through its parents to this dialog, each window
+    // object may take the message first (a page may pass Enter and Esc on).
+    for (HWND hWnd = pMsg->hwnd; hWnd != NULL; hWnd = ::GetParent(hWnd)) {
+        CWnd* pWnd = FromHandlePermanent(hWnd);
+        if (pWnd != nullptr && pWnd->PreTranslateMessage(pMsg))
+            return TRUE;
+        if (hWnd == m_hWnd)
+            break;
+    }
+    return FALSE;
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg)
+{
+    bool bInput = (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) ||
+                  (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST);
+    if (!bInput || m_hWnd == NULL)
+        return FALSE;
+    return ::IsDialogMessageW(m_hWnd, pMsg);
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    if (m_bModalLoop) {
+        m_bEndModal = true;
+        m_nModalResult = nResult;
+    }
+    // Hides the window and wakes the loop.
+    if (m_hWnd != NULL)
+        ::EndDialog(m_hWnd, nResult);
+}
+
+void CDialog::NextDlgCtrl() const
+{
+    ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 0, FALSE);
+}
+
+void CDialog::PrevDlgCtrl() const
+{
+    ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, 1, FALSE);
+}
+
+void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
+{
+    if (pWndCtrl != nullptr)
+        ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), TRUE);
+}
