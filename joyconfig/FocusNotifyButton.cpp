@@ -16,7 +16,7 @@ void CFocusNotifyButton::OnKillFocus(CWnd* pNewWnd)
 {
     CButton::OnKillFocus(pNewWnd);
     // The application's main window is the main dialog, made so before it runs.
-    CJoyConfigDlg* pDlg = static_cast<CJoyConfigDlg*>(AfxGetMainWnd());
+    CJoyConfigDlg* pDlg = dynamic_cast<CJoyConfigDlg*>(AfxGetMainWnd());
     if (pDlg != NULL && pDlg->GetSafeHwnd() != NULL)
         pDlg->TrackFocus(pNewWnd);
 }

@@ -292,6 +292,25 @@ TEST_F(JoyConfigE2E, PlatformWindowMakesItSaveWithoutAskingAndClose)
     EXPECT_EQ("0,1,1,1", Stored(L"padmode000"));
 }
 
+TEST_F(JoyConfigE2E, PlatformWindowDuringTheQuestionSavesAtOnceAndEndsAfterIt)
+{
+    Start();
+    e2e::PressButton(m_hDlg, IDOK);
+    HWND hQuestion = WaitBox();
+    ASSERT_NE(nullptr, hQuestion);
+    {
+        e2e::FakeWindow platform(L"Wendaloo", L"");
+        ASSERT_TRUE(e2e::WaitFor([&] { return Stored(L"padmode000") == "0,1,1,1"; }));
+        EXPECT_EQ(AssignText(), Stored(L"padsin000"));
+        EXPECT_TRUE(e2e::WaitWindowGone(m_hDlg));
+    }
+    // The question stays until answered; only then does the program end.
+    EXPECT_TRUE(IsWindowVisible(hQuestion));
+    EXPECT_TRUE(m_tool.IsRunning());
+    Answer(kAskSave, IDNO);
+    ExpectEnds();
+}
+
 TEST_F(JoyConfigE2E, AboutBoxFromTheSystemMenu)
 {
     Start();
