@@ -187,6 +187,22 @@ TEST_F(JoyConfigE2E, FirstStartShowsDefaultsAndSavesThemAfterTheQuestion)
     EXPECT_EQ("0,1,1,1", Stored(L"padmode000"));
 }
 
+TEST_F(JoyConfigE2E, CheckBoxesEnableTheControlsAndAreSaved)
+{
+    Start(true);
+    auto click = [&](int id) { SendMessageW(GetDlgItem(m_hDlg, id), BM_CLICK, 0, 0); };
+    click(PAD_ENABLE);
+    for (int id : std::vector<int>{ FN_CONFIRM, FN_DIR_TOGGLE, MOVE_KEYS, CAMERA_KEYS, 1012, 1014, 1033, 1035 })
+        EXPECT_TRUE(e2e::IsControlEnabled(m_hDlg, id)) << id;
+    click(FORCEFEEDBACK);
+    click(POV);
+    e2e::PressButton(m_hDlg, IDOK);
+    Answer(kAskSave, IDYES);
+    Answer(kSaveDone, IDOK);
+    ExpectEnds();
+    EXPECT_EQ("1,0,1,0", Stored(L"padmode000"));
+}
+
 // Stored texts as a hand or another program may have left them.
 struct LoadCase
 {
