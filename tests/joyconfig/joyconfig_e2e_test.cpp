@@ -410,6 +410,25 @@ TEST_F(JoyConfigE2E, StickDownPastTheCombosMakesTheCameraKeysCurrent)
     EXPECT_EQ(kHelpMoveKeys, HelpLine());
 }
 
+TEST_F(JoyConfigE2E, StickDownFromTheCameraHoldComboAimsAtTheMoveKeysPastAClickedCheckBox)
+{
+    Store(AssignText(), "1,1,1,1");
+    m_pads.Attach(0, "Pad", false);
+    Start();
+    for (int i = 0; i < 14; ++i)
+        StickDown();
+    ASSERT_TRUE(e2e::WaitFor([&] { return FocusId() == FN_DIR_TO_CAMERA; }));
+    // A mouse click puts the focus on the sliders box, which reports nothing.
+    e2e::Click(GetDlgItem(m_hDlg, SLIDER), 4, 4);
+    ASSERT_TRUE(e2e::WaitFor([&] { return FocusId() == SLIDER; }));
+    StickDown();
+    ASSERT_TRUE(e2e::WaitFor([&] { return FocusId() == POV; }));
+    EXPECT_EQ(kHelpMoveKeys, HelpLine());
+    // Presses are no longer assignments to the combo that had the focus.
+    PressPad(3);
+    EXPECT_EQ(-1, e2e::ComboSelection(m_hDlg, FN_DIR_TO_CAMERA));
+}
+
 TEST_F(JoyConfigE2E, ForceFeedbackControllerIsChosenOverAnEarlierPlainOne)
 {
     Store(AssignText(), "1,1,1,1");
