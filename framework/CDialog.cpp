@@ -89,6 +89,8 @@ BOOL CDialog::CreateFromTemplate(HWND hWndParent)
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 {
+    if (m_hWnd != NULL)
+        return FALSE;  // one window per object
     m_nIDTemplate = nIDTemplate;
     m_pParentWnd = pParentWnd;
     HWND hWndParent = pParentWnd ? pParentWnd->m_hWnd : NULL;
@@ -111,6 +113,8 @@ HWND CDialog::FindOwner() const
 
 INT_PTR CDialog::DoModal()
 {
+    if (m_hWnd != NULL)
+        return -1;  // one window per object
     HWND hWndOwner = FindOwner();
     bool bEnableOwner = false;
     if (hWndOwner != NULL && ::IsWindowEnabled(hWndOwner)) {

@@ -250,11 +250,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     const MessageEntry* pEntry = FindEntry(GetMessageMap(), message, code, id);
     if (pEntry == nullptr)
         return FALSE;
-    *pResult = CallHandler(*pEntry, message, wParam, lParam);
+    *pResult = CallHandler(*pEntry, wParam, lParam);
     return TRUE;
 }
 
-LRESULT CWnd::CallHandler(const MessageEntry& entry, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CWnd::CallHandler(const MessageEntry& entry, WPARAM wParam, LPARAM lParam)
 {
     // The entry's kind names the member of the handler union that it holds.
     switch (entry.kind) {
@@ -308,7 +308,6 @@ LRESULT CWnd::CallHandler(const MessageEntry& entry, UINT message, WPARAM wParam
         return lResult;
     }
     }
-    (void)message;
     return 0;
 }
 

@@ -144,9 +144,8 @@ protected:
     WNDPROC m_pfnSuper = NULL;
 
 private:
-    friend class CDialog;
     static const MessageEntry* FindEntry(const MessageMap* pMap, UINT message, UINT code, UINT id);
-    LRESULT CallHandler(const MessageEntry& entry, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT CallHandler(const MessageEntry& entry, WPARAM wParam, LPARAM lParam);
     void DetachAfterDestroy();
 
     CMenu m_systemMenu;

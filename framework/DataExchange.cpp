@@ -82,10 +82,12 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index)
     HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
     if (hWndCtrl == NULL)
         return;
-    if (pDX->m_bSaveAndValidate)
+    if (pDX->m_bSaveAndValidate) {
         index = static_cast<int>(::SendMessageW(hWndCtrl, CB_GETCURSEL, 0, 0));
-    else
-        ::SendMessageW(hWndCtrl, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    } else if (::SendMessageW(hWndCtrl, CB_SETCURSEL, static_cast<WPARAM>(index), 0) == CB_ERR) {
+        // An index the list does not have shows no selection, so reading back gives -1.
+        ::SendMessageW(hWndCtrl, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    }
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value)

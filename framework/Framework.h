@@ -1,6 +1,6 @@
 #pragma once
 // The dialog framework of the VELDRAKE tools: MFC's class and function names over
-// plain Win32. Include this header only.
+// plain Win32. Include this header only; link the CMake target "framework".
 //
 // Usage
 // -----
@@ -34,9 +34,9 @@
 //             MapMessage(WM_KEYDOWN, &CMyDlg::OnKeyDown),    // void (UINT, UINT, UINT); also WM_CHAR
 //             MapMessage(WM_HELP, &CMyDlg::OnHelpInfo),      // BOOL (HELPINFO*)
 //             MapMessage(WM_HSCROLL, &CMyDlg::OnHScroll),    // void (UINT, UINT, CScrollBar*)
-//             MapCommand(BN_CLICKED, IDC_PATTERN_A, &CMyDlg::OnPatternA),   // void ()
-//             MapCommand(CBN_KILLFOCUS, IDC_FN_CONFIRM, &CMyDlg::OnKillfocusConfirm),
-//             MapCommandRange(CBN_SELCHANGE, 1003, 1036, &CMyDlg::OnSelchange),  // void (UINT nID)
+//             MapCommand(BN_CLICKED, IDC_APPLY, &CMyDlg::OnApply),   // void ()
+//             MapCommand(CBN_KILLFOCUS, IDC_LIST, &CMyDlg::OnKillfocusList),
+//             MapCommandRange(CBN_SELCHANGE, IDC_FIRST, IDC_LAST, &CMyDlg::OnSelchange),  // void (UINT nID)
 //             MapNotify(TCN_SELCHANGE, IDC_TAB, &CMyDlg::OnTabSelChange),  // void (NMHDR*, LRESULT*)
 //         };
 //         static const MessageMap map(CDialog::GetMessageMap(), entries);
@@ -62,6 +62,8 @@
 //
 // Text: CString holds UTF-16 and every window text call is the wide one, so Japanese
 // shows on any system code page. Write wide literals (L"...") for non-ASCII text.
+// The framework's users compile with UNICODE, so generic Win32 names (MessageBox,
+// LoadString ...) are the wide ones; call the A functions by name for ANSI names.
 // CString::LoadString(id), Format(L"%d", n) (%s takes wchar_t*, %hs char*),
 // Compare, +, +=. For the ANSI functions: CW2A(str) gives a const char*; CString(const
 // char*) and CA2W convert from the ANSI code page.

@@ -76,9 +76,12 @@ TEST(DataExchange, RoundTripsKeepWhatTheControlsCanShow)
     } cases[] = {
         {{L"abc", 0, 0, 0, 0}, {L"abc", 0, 0, 0, 0}},
         {{L"ＡＢＣ　漢字", 2147483647, 3, 1, 100}, {L"ＡＢＣ　漢字", 2147483647, 3, 1, 100}},
-        {{L"", -2147483647 - 1, -1, 0, 50}, {L"", -2147483647 - 1, -1, 0, 50}},
-        {{L"x", 7, 45, 5, 150}, {L"x", 7, -1, 0, 100}},   // no such entry; bad check; beyond the range
-        {{L"y", 8, -7, -1, -3}, {L"y", 8, -1, 0, 0}},
+        // No such entry (the earlier selection goes), a bad check state, beyond the range.
+        {{L"x", 7, 45, 5, 150}, {L"x", 7, -1, 0, 100}},
+        {{L"", -2147483647 - 1, 2, 0, 50}, {L"", -2147483647 - 1, 2, 0, 50}},
+        {{L"y", 8, -1, -1, -3}, {L"y", 8, -1, 0, 0}},
+        {{L"z", 9, 1, 1, 1}, {L"z", 9, 1, 1, 1}},
+        {{L"w", 9, -7, 1, 1}, {L"w", 9, -1, 1, 1}},
     };
     CExchangeDialog dlg;
     std::vector<std::string> failures;

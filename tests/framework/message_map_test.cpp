@@ -235,7 +235,8 @@ protected:
     afx_msg void OnPaint()
     {
         CPaintDC dc(this);
-        if (dc.GetSafeHdc() != NULL && dc.TextOut(0, 0, L"+"))
+        HICON hIcon = ::LoadIconW(NULL, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+        if (dc.GetSafeHdc() != NULL && dc.TextOut(0, 0, L"+") && dc.DrawIcon(20, 0, hIcon))
             ++m_nPaintedText;
     }
 };
