@@ -1,0 +1,11 @@
+#include "JoyAboutDlg.h"
+
+CJoyAboutDlg::CJoyAboutDlg()
+    : CDialog(IDD_JOYABOUTBOX)
+{
+}
+
+void CJoyAboutDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+}

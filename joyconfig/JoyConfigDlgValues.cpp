@@ -1,0 +1,149 @@
+// Load at start, change test and save at close of "padsin000" and "padmode000".
+#include "JoyConfigDlg.h"
+
+#include "PadRegKey.h"
+
+#include <string.h>
+
+const int g_anAssignComboId[PAD_SLOT_COUNT] = {
+    IDC_FN_AUTORUN, IDC_FN_MACRO_CTRL, IDC_FN_CAMERASWITCH, IDC_FN_MACRO_ALT,
+    IDC_FN_HEAL_TARGETLOCK, IDC_FN_CANCEL, IDC_FN_MAINMENU, IDC_FN_CONFIRM,
+    IDC_FN_ACTIVEWINDOW, IDC_FN_HIDEMENU, IDC_FN_DIR_TO_MENU, IDC_FN_DIR_TO_CAMERA,
+    IDC_FN_LOGOUT,
+    0, 0, 0, 0,   // move keys up, down, left, right
+    0, 0, 0, 0,   // camera keys
+    0, 0, 0, 0,   // menu keys
+    IDC_FN_SCREENSHOT, IDC_FN_DIR_TOGGLE,
+};
+
+namespace {
+
+const wchar_t kMessageCaption[] = L"GAMEPAD Config";
+
+// The stored text differs from the one we would write. Whole texts are compared: a
+// stored text that merely begins with ours (more fields, or 12 where we now have 1)
+// is a change too. A value that cannot be read counts as changed.
+bool StoredTextDiffers(const CPadRegKey& key, const char* pszName, const char* text)
+{
+    char stored[PAD_STORED_BYTES + 1];
+    if (!key.QueryText(pszName, stored, sizeof(stored)))
+        return true;
+    return strcmp(stored, text) != 0;
+}
+
+} // namespace
+
+int* CJoyConfigDlg::GetAssignSlot(int nSlot)
+{
+    if (nSlot >= 0 && nSlot <= 12) {
+        int* const apnFunction[] = {
+            &m_nAutoRun, &m_nMacroCtrl, &m_nCameraSwitch, &m_nMacroAlt, &m_nHealTargetLock,
+            &m_nCancel, &m_nMainMenu, &m_nConfirm, &m_nActiveWindow, &m_nHideMenu,
+            &m_nDirToMenu, &m_nDirToCamera, &m_nLogout,
+        };
+        return apnFunction[nSlot];
+    }
+    if (nSlot >= 13 && nSlot <= 16)
+        return &m_nMoveKey[nSlot - 13];
+    if (nSlot >= 17 && nSlot <= 20)
+        return &m_nCameraKey[nSlot - 17];
+    if (nSlot >= 21 && nSlot <= 24)
+        return &m_nMenuKey[nSlot - 21];
+    if (nSlot == 25)
+        return &m_nScreenshot;
+    if (nSlot == 26)
+        return &m_nDirToggle;
+    return NULL;
+}
+
+int* CJoyConfigDlg::GetModeSlot(int nIndex)
+{
+    switch (nIndex) {
+    case 0: return &m_bPadEnable;
+    case 1: return &m_bForceFeedback;
+    case 2: return &m_bSlider;
+    case 3: return &m_bPov;
+    default: return NULL;
+    }
+}
+
+void CJoyConfigDlg::LoadPadValues()
+{
+    CPadRegKey key;
+    if (key.Create(HKEY_LOCAL_MACHINE, GetSettingsKeyName(), KEY_ALL_ACCESS) != ERROR_SUCCESS) {
+        CString strText;
+        strText.LoadString(IDS_SAVE_MAY_FAIL);
+        MessageBox(strText, kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
+        // When even this fails, both reads below fail and the defaults stay.
+        key.Create(HKEY_LOCAL_MACHINE, GetSettingsKeyName(), KEY_READ);
+    }
+
+    char text[PAD_LOAD_BYTES + 1];
+    int anValue[PAD_SLOT_COUNT];
+    if (key.QueryText(PAD_VALUE_ASSIGN, text, sizeof(text))) {
+        int nCount = ParsePadList(text, anValue, PAD_SLOT_COUNT);
+        for (int i = 0; i < nCount; ++i) {
+            *GetAssignSlot(i) = anValue[i];
+            // A number no entry shows leaves the combo empty; OnPadEnable's data exchange
+            // then turns the function into -1. Direction keys keep what was stored.
+            if (g_anAssignComboId[i] != 0)
+                SendDlgItemMessage(g_anAssignComboId[i], CB_SETCURSEL, static_cast<WPARAM>(anValue[i]));
+        }
+    }
+
+    // Flags that the stored text does not give (it is missing or short) keep their defaults.
+    for (int i = 0; i < PAD_MODE_COUNT; ++i)
+        *GetModeSlot(i) = g_anDefaultMode[i];
+    if (key.QueryText(PAD_VALUE_MODE, text, sizeof(text))) {
+        int nCount = ParsePadList(text, anValue, PAD_MODE_COUNT);
+        for (int i = 0; i < nCount; ++i)
+            *GetModeSlot(i) = anValue[i];
+    }
+}
+
+BOOL CJoyConfigDlg::SavePadValues()
+{
+    // Full access only: when it fails both reads fail, the values count as changed and
+    // a save then fails.
+    CPadRegKey key;
+    key.Create(HKEY_LOCAL_MACHINE, GetSettingsKeyName(), KEY_ALL_ACCESS);
+
+    int anSlot[PAD_SLOT_COUNT];
+    for (int i = 0; int* pSlot = GetAssignSlot(i); ++i)
+        anSlot[i] = *pSlot;
+    int anMode[PAD_MODE_COUNT];
+    for (int i = 0; int* pFlag = GetModeSlot(i); ++i)
+        anMode[i] = *pFlag;
+    char szAssign[PAD_TEXT_BYTES];
+    char szMode[PAD_TEXT_BYTES];
+    ComposePadList(anSlot, PAD_SLOT_COUNT, szAssign, sizeof(szAssign));
+    ComposePadList(anMode, PAD_MODE_COUNT, szMode, sizeof(szMode));
+
+    bool bChanged = StoredTextDiffers(key, PAD_VALUE_ASSIGN, szAssign);
+    bChanged = StoredTextDiffers(key, PAD_VALUE_MODE, szMode) || bChanged;
+    if (!bChanged)
+        return TRUE;
+
+    // "padmode000" is not tried when "padsin000" could not be written.
+    auto write = [&] { return key.SetText(PAD_VALUE_ASSIGN, szAssign) && key.SetText(PAD_VALUE_MODE, szMode); };
+
+    if (m_bAutoSave) {
+        write();
+        return TRUE;
+    }
+
+    m_bBusy = 1;
+    BOOL bClose = TRUE;
+    CString strText;
+    strText.LoadString(IDS_ASK_SAVE);
+    int nAnswer = MessageBox(strText, kMessageCaption, MB_YESNOCANCEL);
+    if (nAnswer == IDYES) {
+        bool bSaved = write();
+        strText.LoadString(bSaved ? IDS_SAVE_DONE : IDS_SAVE_FAILED);
+        MessageBox(strText, kMessageCaption, MB_OK | (bSaved ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+    } else if (nAnswer == IDCANCEL) {
+        bClose = FALSE;
+    }
+    m_bBusy = 0;
+    return bClose;
+}
