@@ -79,28 +79,9 @@ int ConfigE2E::TabCount() const
     return static_cast<int>(SendMessageW(Tab(), TCM_GETITEMCOUNT, 0, 0));
 }
 
-// The main dialog's banner and group box carry the id -1 of a message box's text, so
-// the main dialog is left out explicitly.
-HWND ConfigE2E::FindBox(const e2e::Process& process) const
-{
-    for (HWND h : e2e::TopWindows(process.Id())) {
-        if (h != m_hMain && e2e::ClassName(h) == L"#32770" && GetDlgItem(h, 0xFFFF) &&
-            !GetDlgItem(h, IDC_CONFIG_TAB))
-            return h;
-    }
-    return nullptr;
-}
-
-HWND ConfigE2E::WaitBox(const e2e::Process& process, DWORD timeoutMs) const
-{
-    HWND hBox = nullptr;
-    e2e::WaitFor([&] { return (hBox = FindBox(process)) != nullptr; }, timeoutMs);
-    return hBox;
-}
-
 HWND ConfigE2E::ExpectBox(const std::wstring& text)
 {
-    HWND hBox = WaitBox(m_main);
+    HWND hBox = e2e::WaitMessageBox(m_main.Id());
     EXPECT_NE(hBox, nullptr) << "no message box";
     if (hBox) {
         EXPECT_EQ(e2e::MessageBoxText(hBox), text);
@@ -118,7 +99,7 @@ void ConfigE2E::Answer(HWND hBox, int button)
 
 bool ConfigE2E::NoBoxWithin(DWORD timeoutMs)
 {
-    return WaitBox(m_main, timeoutMs) == nullptr;
+    return e2e::WaitMessageBox(m_main.Id(), timeoutMs) == nullptr;
 }
 
 void ConfigE2E::Click(HWND hDlg, int id)

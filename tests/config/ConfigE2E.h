@@ -63,9 +63,6 @@ protected:
     HWND Tab() const { return GetDlgItem(m_hMain, IDC_CONFIG_TAB); }
     int TabCount() const;
 
-    // A message box (or other small dialog) of a copy of the program, not its main dialog.
-    HWND FindBox(const e2e::Process& process) const;
-    HWND WaitBox(const e2e::Process& process, DWORD timeoutMs = e2e::kDefaultTimeoutMs) const;
     // Waits for a message box of the program with this text; fails the test otherwise.
     HWND ExpectBox(const std::wstring& text);
     // Answers a message box and waits until it is gone.

@@ -169,7 +169,7 @@ TEST_F(ConfigClosing, ReadOnlyKeyWarnsAtStartAndTheSaveFails)
     ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0000", 1));
     ASSERT_TRUE(SetSettingsKeyAccess(L"D:P(A;;KR;;;WD)"));
     Start(m_main);
-    HWND hWarning = WaitBox(m_main);
+    HWND hWarning = e2e::WaitMessageBox(m_main.Id());
     ASSERT_NE(hWarning, nullptr);
     EXPECT_EQ(e2e::MessageBoxText(hWarning), kMayNotSave);
     Answer(hWarning, IDOK);
@@ -210,7 +210,7 @@ TEST_F(ConfigStartup, SecondCopyWarnsThirdIsSilentAndTheFirstReleasesOnClose)
 
     e2e::Process second;
     Start(second);
-    HWND hWarning = WaitBox(second);
+    HWND hWarning = e2e::WaitMessageBox(second.Id());
     ASSERT_NE(hWarning, nullptr);
     EXPECT_EQ(e2e::MessageBoxText(hWarning), kAlreadyRunning);
     EXPECT_EQ(e2e::WindowText(hWarning), kCaption);

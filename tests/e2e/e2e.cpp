@@ -267,13 +267,16 @@ bool WaitWindowGone(HWND hWnd, DWORD timeoutMs)
     return WaitFor([&] { return !IsWindow(hWnd) || !IsWindowVisible(hWnd); }, timeoutMs);
 }
 
-// The static control that holds a message box's text.
+// The static controls of Wine's message box: its text and its icon. A dialog's own
+// labels share the text's id (IDC_STATIC), so both are looked for.
 static const int kMessageBoxTextId = 0xFFFF;
+static const int kMessageBoxIconId = 1088;
 
 HWND FindMessageBox(DWORD pid)
 {
     for (HWND h : TopWindows(pid)) {
-        if (ClassName(h) == L"#32770" && GetDlgItem(h, kMessageBoxTextId))
+        if (ClassName(h) == L"#32770" && GetDlgItem(h, kMessageBoxTextId) &&
+            GetDlgItem(h, kMessageBoxIconId))
             return h;
     }
     return nullptr;

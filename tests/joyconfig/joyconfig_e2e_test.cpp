@@ -91,24 +91,11 @@ protected:
         ASSERT_NE(nullptr, m_hDlg);
     }
 
-    // A message box of the tool. The main dialog's labels carry the id of a message box's
-    // text, so it is told apart by its handle.
-    HWND WaitBox()
-    {
-        HWND found = nullptr;
-        e2e::WaitFor([&] {
-            for (HWND h : e2e::TopWindows(m_tool.Id()))
-                if (h != m_hDlg && e2e::ClassName(h) == L"#32770" && GetDlgItem(h, 0xFFFF))
-                    return (found = h) != nullptr;
-            return false;
-        });
-        return found;
-    }
 
     // Answers a message box that must show `text` with the tool's caption.
     void Answer(const wchar_t* text, int button)
     {
-        HWND hBox = WaitBox();
+        HWND hBox = e2e::WaitMessageBox(m_tool.Id());
         ASSERT_NE(nullptr, hBox);
         EXPECT_EQ(kCaption, e2e::WindowText(hBox));
         EXPECT_EQ(text, e2e::MessageBoxText(hBox));
@@ -312,7 +299,7 @@ TEST_F(JoyConfigE2E, PlatformWindowDuringTheQuestionSavesAtOnceAndEndsAfterIt)
 {
     Start();
     e2e::PressButton(m_hDlg, IDOK);
-    HWND hQuestion = WaitBox();
+    HWND hQuestion = e2e::WaitMessageBox(m_tool.Id());
     ASSERT_NE(nullptr, hQuestion);
     {
         e2e::FakeWindow platform(L"Wendaloo", L"");
