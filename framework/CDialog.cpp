@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "CWinApp.h"
+#include "Gdi.h"
 
 namespace {
 
@@ -215,4 +216,15 @@ void CDialog::GotoDlgCtrl(CWnd* pWndCtrl)
 {
     if (pWndCtrl != nullptr)
         ::SendMessageW(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(pWndCtrl->m_hWnd), TRUE);
+}
+
+void CDialog::PaintIconicIcon(HICON hIcon)
+{
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+    RECT rect;
+    GetClientRect(&rect);
+    int x = (rect.right - rect.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    int y = (rect.bottom - rect.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    dc.DrawIcon(x, y, hIcon);
 }

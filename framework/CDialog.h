@@ -41,6 +41,9 @@ public:
     // Adds the template's initial data (resource type 240) to the controls it names.
     BOOL ExecuteDlgInit(UINT nIDTemplate);
 
+    // For OnPaint of a minimised dialog: paints hIcon centred in the client area.
+    void PaintIconicIcon(HICON hIcon);
+
 protected:
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = NULL;

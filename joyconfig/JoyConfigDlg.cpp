@@ -225,17 +225,10 @@ void CJoyConfigDlg::OnSysCommand(UINT nID, LPARAM lParam)
 
 void CJoyConfigDlg::OnPaint()
 {
-    if (!IsIconic()) {
+    if (IsIconic())
+        PaintIconicIcon(m_hIcon);
+    else
         CDialog::OnPaint();
-        return;
-    }
-    CPaintDC dc(this);
-    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
-    RECT rect;
-    GetClientRect(&rect);
-    int x = (rect.right - rect.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
-    int y = (rect.bottom - rect.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
-    dc.DrawIcon(x, y, m_hIcon);
 }
 
 HCURSOR CJoyConfigDlg::OnQueryDragIcon()
