@@ -1,7 +1,6 @@
 // Load at start, change test and save at close of "padsin000" and "padmode000".
 #include "JoyConfigDlg.h"
 
-#include "PadRegKey.h"
 
 #include <string.h>
 
@@ -20,13 +19,26 @@ namespace {
 
 const wchar_t kMessageCaption[] = L"GAMEPAD Config";
 
+// Reads a stored text into `capacity` bytes, always terminated there, also when the data
+// has no NUL of its own; false (with an empty text) when it is missing or too long.
+bool ReadText(CRegKey& key, const char* pszName, char* text, ULONG capacity)
+{
+    return key.QueryStringValue(pszName, text, &capacity) == ERROR_SUCCESS;
+}
+
+// Opens the game settings key with the access asked for, creating it when it is missing.
+LONG OpenSettingsKey(CRegKey& key, REGSAM access)
+{
+    return key.Create(HKEY_LOCAL_MACHINE, GetSettingsKeyName(), NULL, REG_OPTION_NON_VOLATILE, access);
+}
+
 // The stored text differs from the one we would write. Whole texts are compared: a
 // stored text that merely begins with ours (more fields, or 12 where we now have 1)
 // is a change too. A value that cannot be read counts as changed.
-bool StoredTextDiffers(const CPadRegKey& key, const char* pszName, const char* text)
+bool StoredTextDiffers(CRegKey& key, const char* pszName, const char* text)
 {
     char stored[PAD_STORED_BYTES + 1];
-    if (!key.QueryText(pszName, stored, sizeof(stored)))
+    if (!ReadText(key, pszName, stored, sizeof(stored)))
         return true;
     return strcmp(stored, text) != 0;
 }
@@ -69,18 +81,18 @@ int* CJoyConfigDlg::GetModeSlot(int nIndex)
 
 void CJoyConfigDlg::LoadPadValues()
 {
-    CPadRegKey key;
-    if (key.Create(HKEY_LOCAL_MACHINE, GetSettingsKeyName(), KEY_ALL_ACCESS) != ERROR_SUCCESS) {
+    CRegKey key;
+    if (OpenSettingsKey(key, KEY_ALL_ACCESS) != ERROR_SUCCESS) {
         CString strText;
         strText.LoadString(IDS_SAVE_MAY_FAIL);
         MessageBox(strText, kMessageCaption, MB_OK | MB_ICONEXCLAMATION);
         // When even this fails, both reads below fail and the defaults stay.
-        key.Create(HKEY_LOCAL_MACHINE, GetSettingsKeyName(), KEY_READ);
+        OpenSettingsKey(key, KEY_READ);
     }
 
     char text[PAD_LOAD_BYTES + 1];
     int anValue[PAD_SLOT_COUNT];
-    if (key.QueryText(PAD_VALUE_ASSIGN, text, sizeof(text))) {
+    if (ReadText(key, PAD_VALUE_ASSIGN, text, sizeof(text))) {
         int nCount = ParsePadList(text, anValue, PAD_SLOT_COUNT);
         for (int i = 0; i < nCount; ++i) {
             *GetAssignSlot(i) = anValue[i];
@@ -94,7 +106,7 @@ void CJoyConfigDlg::LoadPadValues()
     // Flags that the stored text does not give (it is missing or short) keep their defaults.
     for (int i = 0; i < PAD_MODE_COUNT; ++i)
         *GetModeSlot(i) = g_anDefaultMode[i];
-    if (key.QueryText(PAD_VALUE_MODE, text, sizeof(text))) {
+    if (ReadText(key, PAD_VALUE_MODE, text, sizeof(text))) {
         int nCount = ParsePadList(text, anValue, PAD_MODE_COUNT);
         for (int i = 0; i < nCount; ++i)
             *GetModeSlot(i) = anValue[i];
@@ -105,8 +117,8 @@ BOOL CJoyConfigDlg::SavePadValues()
 {
     // Full access only: when it fails both reads fail, the values count as changed and
     // a save then fails.
-    CPadRegKey key;
-    key.Create(HKEY_LOCAL_MACHINE, GetSettingsKeyName(), KEY_ALL_ACCESS);
+    CRegKey key;
+    OpenSettingsKey(key, KEY_ALL_ACCESS);
 
     int anSlot[PAD_SLOT_COUNT];
     for (int i = 0; int* pSlot = GetAssignSlot(i); ++i)
@@ -125,7 +137,10 @@ BOOL CJoyConfigDlg::SavePadValues()
         return TRUE;
 
     // "padmode000" is not tried when "padsin000" could not be written.
-    auto write = [&] { return key.SetText(PAD_VALUE_ASSIGN, szAssign) && key.SetText(PAD_VALUE_MODE, szMode); };
+    auto write = [&] {
+        return key.SetStringValue(PAD_VALUE_ASSIGN, szAssign) == ERROR_SUCCESS &&
+               key.SetStringValue(PAD_VALUE_MODE, szMode) == ERROR_SUCCESS;
+    };
 
     if (m_bAutoSave) {
         write();

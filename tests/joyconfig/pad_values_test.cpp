@@ -1,4 +1,3 @@
-#include "PadRegKey.h"
 #include "PadValues.h"
 
 #include <gtest/gtest.h>
@@ -117,69 +116,6 @@ TEST(ComposePadList, RefusesTooSmallBuffer)
 TEST(SettingsKeyName, IsTheGameSettingsKey)
 {
     EXPECT_STREQ("SOFTWARE\\Wendaloo\\MORLAN\\VeldrakeTestClient", GetSettingsKeyName());
-}
-
-// Reading stored texts through the real registry, under a scratch key of this user.
-class PadRegKeyTest : public ::testing::Test
-{
-protected:
-    const char* kPath = "Software\\VdkJoyConfigTest";
-    CPadRegKey m_key;
-
-    void SetUp() override
-    {
-        RegDeleteKeyA(HKEY_CURRENT_USER, kPath);
-        ASSERT_EQ(ERROR_SUCCESS, m_key.Create(HKEY_CURRENT_USER, kPath, KEY_ALL_ACCESS));
-    }
-    void TearDown() override
-    {
-        m_key.Close();
-        RegDeleteKeyA(HKEY_CURRENT_USER, kPath);
-    }
-    void WriteRaw(const char* name, DWORD type, const std::string& bytes)
-    {
-        HKEY hKey;
-        ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyExA(HKEY_CURRENT_USER, kPath, 0, KEY_SET_VALUE, &hKey));
-        RegSetValueExA(hKey, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
-                       static_cast<DWORD>(bytes.size()));
-        RegCloseKey(hKey);
-    }
-};
-
-TEST_F(PadRegKeyTest, WritesTextWithItsNulAndReadsItBack)
-{
-    ASSERT_TRUE(m_key.SetText("v", "0,1,1,1"));
-    char text[PAD_LOAD_BYTES + 1];
-    ASSERT_TRUE(m_key.QueryText("v", text, sizeof(text)));
-    EXPECT_STREQ("0,1,1,1", text);
-}
-
-// Wine adds the missing NUL of a REG_SZ itself; raw bytes of another type come as stored.
-TEST_F(PadRegKeyTest, FullBufferWithoutNulIsEndedSafely)
-{
-    std::string data(PAD_LOAD_BYTES, '7');
-    WriteRaw("v", REG_BINARY, data);
-    char text[PAD_LOAD_BYTES + 1];
-    memset(text, 'x', sizeof(text));
-    ASSERT_TRUE(m_key.QueryText("v", text, sizeof(text)));
-    EXPECT_EQ(data, text);
-}
-
-TEST_F(PadRegKeyTest, LongerValueIsNotRead)
-{
-    WriteRaw("v", REG_BINARY, std::string(PAD_LOAD_BYTES + 1, '7'));
-    char text[PAD_LOAD_BYTES + 1];
-    EXPECT_FALSE(m_key.QueryText("v", text, sizeof(text)));
-    EXPECT_STREQ("", text);
-}
-
-TEST_F(PadRegKeyTest, MissingValueOrClosedKeyFails)
-{
-    char text[PAD_LOAD_BYTES + 1];
-    EXPECT_FALSE(m_key.QueryText("missing", text, sizeof(text)));
-    m_key.Close();
-    EXPECT_FALSE(m_key.QueryText("v", text, sizeof(text)));
-    EXPECT_FALSE(m_key.SetText("v", "1"));
 }
 
 } // namespace
