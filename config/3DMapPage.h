@@ -1,11 +1,9 @@
 #pragma once
-#include "Framework.h"
+#include "ConfigPage.h"
 
 // The 3DMap tab: bump mapping and deform animation.
-class C3DMapPage : public CDialog
+class C3DMapPage : public CConfigPage
 {
 public:
     explicit C3DMapPage(CWnd* pParent = NULL);
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 };

@@ -1,19 +1,11 @@
 #include "EtcPage.h"
 
-#include "GlobalPage.h"
 #include "resource.h"
 
 CEtcPage::CEtcPage(CWnd* pParent)
-    : CDialog(IDD_PAGE_ETC, pParent)
+    : CConfigPage(IDD_PAGE_ETC, pParent)
     , m_bMediaCenter(0)
 {
-}
-
-BOOL CEtcPage::PreTranslateMessage(MSG* pMsg)
-{
-    if (CGlobalPage::IsDialogCloseKey(pMsg))
-        return FALSE;
-    return CDialog::PreTranslateMessage(pMsg);
 }
 
 void CEtcPage::ResetMediaCenter()

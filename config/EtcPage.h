@@ -1,14 +1,12 @@
 #pragma once
-#include "Framework.h"
+#include "ConfigPage.h"
 
 // The Etc tab: opening movie, hardware cursor, simple character creation and the
 // Media Center choice, which is applied at the next save.
-class CEtcPage : public CDialog
+class CEtcPage : public CConfigPage
 {
 public:
     explicit CEtcPage(CWnd* pParent = NULL);
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Defaults: the Media Center choice goes back to off until the page paints again.
     void ResetMediaCenter();

@@ -48,12 +48,12 @@ const MessageMap* CGlobalPage::GetMessageMap() const
         MapMessage(WM_HSCROLL, &CGlobalPage::OnHScroll),
         MapCommand(BN_CLICKED, IDC_CREATE_SHORTCUT, &CGlobalPage::OnCreateShortcut),
     };
-    static const MessageMap map(CDialog::GetMessageMap(), entries);
+    static const MessageMap map(CConfigPage::GetMessageMap(), entries);
     return &map;
 }
 
 CGlobalPage::CGlobalPage(CWnd* pParent)
-    : CDialog(IDD_PAGE_GLOBAL, pParent)
+    : CConfigPage(IDD_PAGE_GLOBAL, pParent)
     , m_bMipMap(0)
     , m_bWindowMode(0)
     , m_nGammaPos(0)
@@ -66,21 +66,6 @@ void CGlobalPage::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, IDC_MIPMAP, m_bMipMap);
     DDX_Check(pDX, IDC_WINDOWMODE, m_bWindowMode);
     DDX_Slider(pDX, IDC_GAMMA_SLIDER, m_nGammaPos);
-}
-
-BOOL CGlobalPage::IsDialogCloseKey(const MSG* pMsg)
-{
-    return pMsg->message == WM_KEYDOWN &&
-           (pMsg->wParam == VK_RETURN || pMsg->wParam == VK_ESCAPE);
-}
-
-// Enter and Esc skip the page's own dialog keys, which would end the page, and reach
-// the main dialog as its Close and cancel.
-BOOL CGlobalPage::PreTranslateMessage(MSG* pMsg)
-{
-    if (IsDialogCloseKey(pMsg))
-        return FALSE;
-    return CDialog::PreTranslateMessage(pMsg);
 }
 
 // Every paint shows the settings as they are in memory; painting never marks a change.

@@ -1,18 +1,12 @@
 #pragma once
-#include "Framework.h"
+#include "ConfigPage.h"
 
 // The first tab page: mip-mapping, window mode and gamma, plus the buttons that start the
-// gamepad tool and create the desktop link. Its PreTranslateMessage is the Enter/Esc filter
-// that every page shares, so those keys close the main dialog rather than the page.
-class CGlobalPage : public CDialog
+// gamepad tool and create the desktop link.
+class CGlobalPage : public CConfigPage
 {
 public:
     explicit CGlobalPage(CWnd* pParent = NULL);
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-
-    // Shared by every page: lets Enter and Esc through to the main dialog.
-    static BOOL IsDialogCloseKey(const MSG* pMsg);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -1,11 +1,9 @@
 #pragma once
-#include "Framework.h"
+#include "ConfigPage.h"
 
 // The ScreenSize tab: screen and back-buffer sizes. Its lists are filled by a later change.
-class CScreenSizePage : public CDialog
+class CScreenSizePage : public CConfigPage
 {
 public:
     explicit CScreenSizePage(CWnd* pParent = NULL);
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 };

@@ -1,11 +1,9 @@
 #pragma once
-#include "Framework.h"
+#include "ConfigPage.h"
 
 // The Sound tab: sound on or off and the number of sound effects.
-class CSoundPage : public CDialog
+class CSoundPage : public CConfigPage
 {
 public:
     explicit CSoundPage(CWnd* pParent = NULL);
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 };

@@ -1,11 +1,9 @@
 #pragma once
-#include "Framework.h"
+#include "ConfigPage.h"
 
 // The TexturePerformance tab: texture quality. Its lists come from the template's initial data.
-class CTexturePerformancePage : public CDialog
+class CTexturePerformancePage : public CConfigPage
 {
 public:
     explicit CTexturePerformancePage(CWnd* pParent = NULL);
-
-    BOOL PreTranslateMessage(MSG* pMsg) override;
 };
