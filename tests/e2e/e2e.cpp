@@ -180,8 +180,15 @@ bool Process::Start(const std::wstring& program, const LaunchOptions& options)
 
     STARTUPINFOW si = {};
     si.cb = sizeof si;
-    return CreateProcessW(program.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          dir.c_str(), &si, &m_info) != FALSE;
+    // Under load Wine now and then refuses to start a program that was copied a moment
+    // ago; a few more tries tell that apart from a program that cannot start at all.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (CreateProcessW(program.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
+                           dir.c_str(), &si, &m_info))
+            return true;
+        Sleep(200);
+    }
+    return false;
 }
 
 bool Process::IsRunning() const
