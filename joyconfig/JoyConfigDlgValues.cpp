@@ -1,7 +1,6 @@
 // Load at start, change test and save at close of "padsin000" and "padmode000".
 #include "JoyConfigDlg.h"
 
-
 #include <string.h>
 
 const int g_anAssignComboId[PAD_SLOT_COUNT] = {
@@ -19,10 +18,16 @@ namespace {
 
 const wchar_t kMessageCaption[] = L"GAMEPAD Config";
 
-// Reads a stored text into `capacity` bytes, always terminated there, also when the data
-// has no NUL of its own; false (with an empty text) when it is missing or too long.
-bool ReadText(CRegKey& key, const char* pszName, char* text, ULONG capacity)
+// Reads a stored value of at most `limit` bytes into `text`, which has room for one byte
+// more so that data without a NUL of its own is still ended; false (with an empty text)
+// when the value is missing or longer than `limit`.
+bool ReadText(CRegKey& key, const char* pszName, char* text, ULONG limit)
 {
+    text[0] = '\0';
+    ULONG nBytes = 0;
+    if (key.QueryValue(pszName, NULL, NULL, &nBytes) != ERROR_SUCCESS || nBytes > limit)
+        return false;
+    ULONG capacity = limit + 1;
     return key.QueryStringValue(pszName, text, &capacity) == ERROR_SUCCESS;
 }
 
@@ -38,7 +43,7 @@ LONG OpenSettingsKey(CRegKey& key, REGSAM access)
 bool StoredTextDiffers(CRegKey& key, const char* pszName, const char* text)
 {
     char stored[PAD_STORED_BYTES + 1];
-    if (!ReadText(key, pszName, stored, sizeof(stored)))
+    if (!ReadText(key, pszName, stored, PAD_STORED_BYTES))
         return true;
     return strcmp(stored, text) != 0;
 }
@@ -92,7 +97,7 @@ void CJoyConfigDlg::LoadPadValues()
 
     char text[PAD_LOAD_BYTES + 1];
     int anValue[PAD_SLOT_COUNT];
-    if (ReadText(key, PAD_VALUE_ASSIGN, text, sizeof(text))) {
+    if (ReadText(key, PAD_VALUE_ASSIGN, text, PAD_LOAD_BYTES)) {
         int nCount = ParsePadList(text, anValue, PAD_SLOT_COUNT);
         for (int i = 0; i < nCount; ++i) {
             *GetAssignSlot(i) = anValue[i];
@@ -106,7 +111,7 @@ void CJoyConfigDlg::LoadPadValues()
     // Flags that the stored text does not give (it is missing or short) keep their defaults.
     for (int i = 0; i < PAD_MODE_COUNT; ++i)
         *GetModeSlot(i) = g_anDefaultMode[i];
-    if (ReadText(key, PAD_VALUE_MODE, text, sizeof(text))) {
+    if (ReadText(key, PAD_VALUE_MODE, text, PAD_LOAD_BYTES)) {
         int nCount = ParsePadList(text, anValue, PAD_MODE_COUNT);
         for (int i = 0; i < nCount; ++i)
             *GetModeSlot(i) = anValue[i];

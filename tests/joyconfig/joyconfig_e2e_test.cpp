@@ -198,6 +198,7 @@ struct LoadCase
     std::vector<std::pair<int, int>> combos;  // combo id, selection expected after start
     bool asks;                                // the close finds a change
     std::string saved;                        // "padsin000" after Yes (or untouched)
+    bool raw = false;                         // stored as bare bytes, without a NUL
 };
 
 void PrintTo(const LoadCase& c, std::ostream* os)
@@ -210,6 +211,14 @@ std::string Fields(int count)
     std::string text;
     for (int i = 0; i < count; ++i)
         text += (i ? "," : "") + std::to_string(i);
+    return text;
+}
+
+// "1,2,3" padded with blanks to `length` characters.
+std::string Padded(size_t length)
+{
+    std::string text = "1,2,3";
+    text.resize(length, ' ');
     return text;
 }
 
@@ -227,6 +236,16 @@ const LoadCase kLoadCases[] = {
     { "OutOfRangeFunctionsButNotKeys", AssignText({ { 0, 45 }, { 1, -7 }, { 13, 45 } }),
       { { FN_AUTORUN, -1 }, { FN_MACRO_CTRL, -1 } },
       true, AssignText({ { 13, 45 } }) },
+    // The load reads at most 128 bytes: with its NUL, a text of 128 characters is too long.
+    { "LongestTextThatLoads", Padded(127),
+      { { FN_AUTORUN, 1 }, { FN_MACRO_CTRL, 2 }, { FN_CAMERASWITCH, 3 } },
+      true, AssignText({ { 0, 1 }, { 1, 2 }, { 2, 3 } }) },
+    { "TooLongTextIsNotLoaded", Padded(128),
+      { { FN_AUTORUN, -1 }, { FN_MACRO_CTRL, -1 }, { FN_CAMERASWITCH, -1 } },
+      true, AssignText() },
+    { "FullBufferWithoutNulLoads", Padded(128),
+      { { FN_AUTORUN, 1 }, { FN_MACRO_CTRL, 2 }, { FN_CAMERASWITCH, 3 } },
+      true, AssignText({ { 0, 1 }, { 1, 2 }, { 2, 3 } }), true },
 };
 
 class JoyConfigLoadE2E : public JoyConfigE2E, public ::testing::WithParamInterface<LoadCase>
@@ -237,6 +256,9 @@ TEST_P(JoyConfigLoadE2E, ShowsStoredValuesAndSavesThemNormalised)
 {
     const LoadCase& c = GetParam();
     Store(c.stored, "1,0,1,0");
+    if (c.raw)
+        ASSERT_TRUE(e2e::WriteRegValue(HKEY_LOCAL_MACHINE, kKeyPath, L"padsin000", REG_BINARY, c.stored.data(),
+                                       static_cast<DWORD>(c.stored.size())));
     Start();
     for (const auto& combo : c.combos)
         EXPECT_EQ(combo.second, e2e::ComboSelection(m_hDlg, combo.first)) << "combo " << combo.first;
