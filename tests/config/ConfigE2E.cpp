@@ -5,7 +5,6 @@
 
 namespace cfgtest {
 
-const wchar_t kSettingsKey[] = L"SOFTWARE\\Wendaloo\\MORLAN\\VeldrakeTestClient";
 
 const wchar_t kAskSave[] = L"設定を保存しますか？";
 const wchar_t kSaved[] = L"設定を保存しました";
@@ -37,7 +36,7 @@ void ConfigE2E::SetUp()
 {
     ASSERT_TRUE(m_script.IsValid());
     SetSettingsKeyAccess(kFullAccess);
-    e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, kSettingsKey);
+    e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey);
     m_dir.reset(new e2e::TempFolder(L"Config Test"));
     ASSERT_TRUE(m_dir->Copy(e2e::FromHostPath(CONFIG_EXE), L"VELDRAKE Config.exe"));
     ASSERT_TRUE(m_dir->Copy(e2e::FromHostPath(D3D8_DOUBLE_DLL), L"d3d8.dll"));
@@ -47,7 +46,7 @@ void ConfigE2E::TearDown()
 {
     m_main.Kill();
     SetSettingsKeyAccess(kFullAccess);
-    e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, kSettingsKey);
+    e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey);
 }
 
 void ConfigE2E::Start(e2e::Process& process, bool withDouble)
@@ -132,7 +131,7 @@ void ConfigE2E::CloseAnswering(int answer)
 DWORD ConfigE2E::ReadSetting(const wchar_t* name)
 {
     DWORD value = 0xDEADBEEF;
-    EXPECT_TRUE(e2e::ReadRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, name, &value)) << e2e::Narrow(name);
+    EXPECT_TRUE(e2e::ReadRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, name, &value)) << e2e::Narrow(name);
     return value;
 }
 
@@ -144,7 +143,7 @@ bool ConfigE2E::SetSettingsKeyAccess(const wchar_t* sddl)
     HKEY hKey;
     bool done = false;
     // The owner may always change the DACL, whatever the DACL says.
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSettingsKey, 0, WRITE_DAC, &hKey) == ERROR_SUCCESS) {
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, 0, WRITE_DAC, &hKey) == ERROR_SUCCESS) {
         done = RegSetKeySecurity(hKey, DACL_SECURITY_INFORMATION, pSD) == ERROR_SUCCESS;
         RegCloseKey(hKey);
     }

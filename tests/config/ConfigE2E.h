@@ -12,7 +12,6 @@
 
 namespace cfgtest {
 
-extern const wchar_t kSettingsKey[];
 
 // Control and string ids of the program, as the tests see them.
 enum

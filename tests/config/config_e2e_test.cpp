@@ -28,7 +28,7 @@ TEST_F(ConfigStartup, FirstStartWritesDefaultsAndClosingUnchangedAsksNothing)
         EXPECT_EQ(ReadSetting(setting.name), setting.value) << e2e::Narrow(setting.name);
     // Numbers between the settings are never written.
     for (const wchar_t* gap : {L"0005", L"0006", L"0008", L"0012", L"0025", L"0027"})
-        EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, kSettingsKey, gap));
+        EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, gap));
 
     CloseWithoutQuestion();
 }
@@ -75,10 +75,10 @@ TEST_F(ConfigStartup, EachTabShowsItsOwnPage)
 
 TEST_F(ConfigStartup, StoredValuesAreKeptAndMissingOnesAdded)
 {
-    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0000", 1));
-    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0020", 7));
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0000", 1));
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0020", 7));
     // The text "1234" (five bytes with its terminator) does not fit a DWORD: the default replaces it.
-    ASSERT_TRUE(e2e::WriteRegString(HKEY_LOCAL_MACHINE, kSettingsKey, L"0018", "1234"));
+    ASSERT_TRUE(e2e::WriteRegString(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0018", "1234"));
     StartMain();
     HWND hPage = VisiblePage();
     ASSERT_NE(hPage, nullptr);
@@ -136,10 +136,10 @@ TEST_F(ConfigClosing, DefaultsRestoreEverySettingAtTheNextSave)
     const float gamma = 0.5f;
     DWORD gammaBits;
     std::memcpy(&gammaBits, &gamma, sizeof gammaBits);
-    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0000", 1));
-    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0034", 1));
-    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0028", gammaBits));
-    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0024", 9));
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0000", 1));
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0034", 1));
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0028", gammaBits));
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0024", 9));
     StartMain();
     HWND hPage = VisiblePage();
     ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ControlText(hPage, IDC_GAMMA_VALUE) == L"0.5"; }));
@@ -166,7 +166,7 @@ TEST_F(ConfigClosing, DefaultsRestoreEverySettingAtTheNextSave)
 // Without write access the stored values are still shown, and a save is reported as failed.
 TEST_F(ConfigClosing, ReadOnlyKeyWarnsAtStartAndTheSaveFails)
 {
-    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0000", 1));
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0000", 1));
     ASSERT_TRUE(SetSettingsKeyAccess(L"D:P(A;;KR;;;WD)"));
     Start(m_main);
     HWND hWarning = e2e::WaitMessageBox(m_main.Id());
@@ -185,13 +185,13 @@ TEST_F(ConfigClosing, ReadOnlyKeyWarnsAtStartAndTheSaveFails)
     Answer(ExpectBox(kSaveFailed), IDOK);
     ExpectExit();
     EXPECT_EQ(ReadSetting(L"0000"), 1u);
-    EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, kSettingsKey, L"0034")) << "nothing was written back";
+    EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0034")) << "nothing was written back";
 }
 
 // A key that cannot be opened at all gives no warning; the save fails all the same.
 TEST_F(ConfigClosing, UnopenableKeyShowsDefaultsAndTheSaveFails)
 {
-    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0000", 1));
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0000", 1));
     ASSERT_TRUE(SetSettingsKeyAccess(L"D:P"));
     StartMain();
     HWND hPage = VisiblePage();
@@ -306,7 +306,7 @@ TEST_F(ConfigStartup, WithoutDirect3DTheDialogIsEmptyAndClosesWithoutQuestion)
         EXPECT_TRUE(NoBoxWithin(1000)) << "no window watch";
     }
     CloseWithoutQuestion();
-    EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, kSettingsKey, L"0000"));
+    EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0000"));
 }
 
 TEST_F(ConfigStartup, RunsOnThePlatformsDirect3D)

@@ -70,7 +70,7 @@ const GammaCase kGammaCases[] = {
 TEST_F(GlobalPage, GammaSliderStoresFloatsAndShowsOneDecimal)
 {
     // A value out of the slider's range stands at its end and is shown as it is.
-    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, kSettingsKey, L"0028", 0x40400000)); // 3.0f
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0028", 0x40400000)); // 3.0f
     StartMain();
     HWND hPage = VisiblePage();
     HWND hSlider = GetDlgItem(hPage, IDC_GAMMA_SLIDER);

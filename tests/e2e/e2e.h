@@ -12,6 +12,9 @@ namespace e2e {
 
 const DWORD kDefaultTimeoutMs = 15000;
 
+// The game settings key under HKEY_LOCAL_MACHINE, where both tools keep their values.
+const wchar_t kGameSettingsKey[] = L"SOFTWARE\\Wendaloo\\MORLAN\\VeldrakeTestClient";
+
 // Polls `condition` every few milliseconds until it holds or the time is up.
 bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = kDefaultTimeoutMs);
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-const wchar_t kKeyPath[] = L"SOFTWARE\\Wendaloo\\MORLAN\\VeldrakeTestClient";
 const wchar_t kDialogTitle[] = L"VELDRAKE GAMEPAD Config";
 const wchar_t kCaption[] = L"GAMEPAD Config";
 
@@ -56,26 +55,26 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_pads.IsOpen());
-        e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, kKeyPath);
+        e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey);
         ASSERT_TRUE(m_dir.Copy(e2e::FromHostPath(JOYCONFIG_EXE), L"VdkJoyConfig.exe"));
     }
 
     void TearDown() override
     {
         m_tool.Kill();
-        e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, kKeyPath);
+        e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey);
     }
 
     void Store(const std::string& assign, const std::string& mode)
     {
-        ASSERT_TRUE(e2e::WriteRegString(HKEY_LOCAL_MACHINE, kKeyPath, L"padsin000", assign));
-        ASSERT_TRUE(e2e::WriteRegString(HKEY_LOCAL_MACHINE, kKeyPath, L"padmode000", mode));
+        ASSERT_TRUE(e2e::WriteRegString(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"padsin000", assign));
+        ASSERT_TRUE(e2e::WriteRegString(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"padmode000", mode));
     }
 
     std::string Stored(const wchar_t* name) const
     {
         std::string value;
-        return e2e::ReadRegString(HKEY_LOCAL_MACHINE, kKeyPath, name, &value) ? value : "<none>";
+        return e2e::ReadRegString(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, name, &value) ? value : "<none>";
     }
 
     // Starts the tool, with the scripted controllers unless `realDirectInput`.
@@ -257,7 +256,7 @@ TEST_P(JoyConfigLoadE2E, ShowsStoredValuesAndSavesThemNormalised)
     const LoadCase& c = GetParam();
     Store(c.stored, "1,0,1,0");
     if (c.raw)
-        ASSERT_TRUE(e2e::WriteRegValue(HKEY_LOCAL_MACHINE, kKeyPath, L"padsin000", REG_BINARY, c.stored.data(),
+        ASSERT_TRUE(e2e::WriteRegValue(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"padsin000", REG_BINARY, c.stored.data(),
                                        static_cast<DWORD>(c.stored.size())));
     Start();
     for (const auto& combo : c.combos)

@@ -17,7 +17,6 @@
 
 namespace {
 
-const wchar_t kKeyPath[] = L"SOFTWARE\\Wendaloo\\MORLAN\\VeldrakeTestClient";
 
 DWORD Bits(float value)
 {
@@ -57,7 +56,7 @@ struct RawValue
 bool ReadRaw(const wchar_t* name, RawValue* value)
 {
     HKEY key;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
         return false;
     BYTE buffer[64];
     DWORD size = sizeof buffer;
@@ -71,7 +70,7 @@ std::vector<std::wstring> ValueNames()
 {
     std::vector<std::wstring> names;
     HKEY key;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
         return names;
     wchar_t name[256];
     for (DWORD i = 0;; ++i) {
@@ -89,7 +88,7 @@ std::vector<std::wstring> ValueNames()
 bool RestrictKey(DWORD allowed)
 {
     HKEY key;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kKeyPath, 0, WRITE_DAC, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, 0, WRITE_DAC, &key) != ERROR_SUCCESS)
         return false;
     SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
     PSID everyone = nullptr;
@@ -111,7 +110,7 @@ bool RestrictKey(DWORD allowed)
 void UnlockKey()
 {
     HKEY key;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kKeyPath, 0, WRITE_DAC, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, 0, WRITE_DAC, &key) != ERROR_SUCCESS)
         return;
     SECURITY_DESCRIPTOR sd;
     InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION);
@@ -128,17 +127,17 @@ protected:
     static void Clean()
     {
         UnlockKey();
-        e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, kKeyPath);
+        e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey);
     }
     static void Write(const wchar_t* name, DWORD type, std::vector<BYTE> data)
     {
-        ASSERT_TRUE(e2e::WriteRegValue(HKEY_LOCAL_MACHINE, kKeyPath, name, type, data.data(),
+        ASSERT_TRUE(e2e::WriteRegValue(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, name, type, data.data(),
                                        static_cast<DWORD>(data.size())));
     }
     static DWORD Stored(const wchar_t* name)
     {
         DWORD value = 0xDEADBEEF;
-        EXPECT_TRUE(e2e::ReadRegDword(HKEY_LOCAL_MACHINE, kKeyPath, name, &value)) << name;
+        EXPECT_TRUE(e2e::ReadRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, name, &value)) << name;
         return value;
     }
 };
@@ -254,7 +253,7 @@ TEST_F(SettingsRecordTest, SaveWritesAllValuesWithTheirBits)
         DWORD expected = entry->pValue == &GammaBase ? Bits(-0.42f) : 0x100u + entry->nNumber;
         EXPECT_EQ(Stored(Name(entry->nNumber).c_str()), expected) << entry->nNumber;
     }
-    EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, kKeyPath, L"0005"));
+    EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0005"));
 }
 
 TEST_F(SettingsRecordTest, ReadOnlyKeyKeepsDefaultsInMemoryAndRefusesToSave)
@@ -267,7 +266,7 @@ TEST_F(SettingsRecordTest, ReadOnlyKeyKeepsDefaultsInMemoryAndRefusesToSave)
     EXPECT_EQ(SoundEffectNum, 16);
     EXPECT_EQ(FrontBufferWidth, 640);
     EXPECT_FALSE(settings.Load()) << "the write-back of the missing values fails";
-    EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, kKeyPath, L"0001"));
+    EXPECT_FALSE(e2e::RegValueExists(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0001"));
 
     settings.SetDefaults();
     EXPECT_FALSE(settings.Save());
