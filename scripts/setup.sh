@@ -8,6 +8,7 @@ packages=(
   wine wine64 fonts-wine fonts-ipafont-gothic
   xvfb xauth x11-apps imagemagick
   googletest
+  fp-utils
 )
 
 missing=()
@@ -20,5 +21,8 @@ echo "setup: installing ${missing[*]}"
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
+# Several builds of one machine may set up at once: one apt at a time.
+exec 9>/tmp/vdk-apt.lock
+flock 9
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
