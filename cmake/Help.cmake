@@ -1,6 +1,6 @@
 # vdk_help(target chm_name source_dir): compiles the HTML Help project in source_dir (one
 # .hhp naming chm_name as its compiled file) with chmcmd and places chm_name in dist/ beside
-# the program, after every build of target.
+# the program; it is built with target and again whenever a source changes.
 #
 # The sources are UTF-8; the help viewer reads the contents, index and window title in the
 # code page of the project's language, so everything is converted to Shift-JIS (CP932) first
