@@ -36,7 +36,7 @@ std::vector<std::wstring> Entries(HWND hPage, int id)
     return entries;
 }
 
-class Pages : public ConfigE2E
+class ConfigPages : public ConfigE2E
 {
 protected:
     void Store(const wchar_t* name, DWORD value)
@@ -55,7 +55,8 @@ protected:
         HWND hPage = nullptr;
         EXPECT_TRUE(e2e::WaitFor([&] {
             hPage = VisiblePage();
-            return hPage != nullptr && GetDlgItem(hPage, controlId) != nullptr;
+            return SendMessageW(Tab(), TCM_GETCURSEL, 0, 0) == index && hPage != nullptr &&
+                   GetDlgItem(hPage, controlId) != nullptr;
         })) << "tab " << index;
         return hPage;
     }
@@ -119,7 +120,7 @@ const BackBufferCase kBackBufferCases[] = {
      {L"256 x 256", L"512 x 512", L"1024 x 1024", L"2048 x 2048", L"640 x 480", L"1024 x 1024"}, 2},
 };
 
-TEST_F(Pages, ScreenSizeBackBufferListFollowsTheTextureLimits)
+TEST_F(ConfigPages, ScreenSizeBackBufferListFollowsTheTextureLimits)
 {
     for (const BackBufferCase& c : kBackBufferCases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +149,7 @@ TEST_F(Pages, ScreenSizeBackBufferListFollowsTheTextureLimits)
     }
 }
 
-TEST_F(Pages, ScreenSizeChoicesAreSaved)
+TEST_F(ConfigPages, ScreenSizeChoicesAreSaved)
 {
     StartMain();
     HWND hPage = ShowTab(TAB_SCREENSIZE, IDC_FRONTBUFFER);
@@ -175,7 +176,7 @@ TEST_F(Pages, ScreenSizeChoicesAreSaved)
 
 // A screen size the adapter lacks shows the first mode and is held as 640 x 480 in memory:
 // closing without a change keeps the stored size, a save of another change writes it.
-TEST_F(Pages, StoredScreenSizeTheAdapterLacks)
+TEST_F(ConfigPages, StoredScreenSizeTheAdapterLacks)
 {
     m_script.SetModes({Mode(800, 600), Mode(1024, 768)});
     for (bool changeSomething : {false, true}) {
@@ -205,7 +206,7 @@ TEST_F(Pages, StoredScreenSizeTheAdapterLacks)
 
 // The 3-D LCD option is never offered: its box stays hidden and unticked, and a stored 1
 // becomes 0 in memory only, written at the next save.
-TEST_F(Pages, LCD3DModeIsHiddenAndSwitchedOffInMemory)
+TEST_F(ConfigPages, LCD3DModeIsHiddenAndSwitchedOffInMemory)
 {
     for (bool save : {false, true}) {
         SCOPED_TRACE(save);
@@ -230,7 +231,7 @@ TEST_F(Pages, LCD3DModeIsHiddenAndSwitchedOffInMemory)
 
 // The back-buffer table has room for 1024 sizes: an adapter with more display modes than
 // fit after the four square sizes gets a list cut at 1024 entries, each with its size.
-TEST_F(Pages, BackBufferListStopsAtTheTableSize)
+TEST_F(ConfigPages, BackBufferListStopsAtTheTableSize)
 {
     std::vector<D3DScriptMode> modes;
     for (uint32_t i = 0; i < kD3DScriptMaxModes; ++i)
@@ -253,7 +254,7 @@ TEST_F(Pages, BackBufferListStopsAtTheTableSize)
 
 // ---- TexturePerformance ------------------------------------------------------------------
 
-TEST_F(Pages, TextureChoicesAreSaved)
+TEST_F(ConfigPages, TextureChoicesAreSaved)
 {
     StartMain();
     HWND hPage = ShowTab(TAB_TEXTURE, IDC_TEXTURE_GENERAL);
@@ -274,7 +275,7 @@ TEST_F(Pages, TextureChoicesAreSaved)
 
 // A stored value that is no index of the list selects nothing and is saved unchanged
 // until the user picks an entry of that list.
-TEST_F(Pages, TextureGeneralOutOfTheListIsKept)
+TEST_F(ConfigPages, TextureGeneralOutOfTheListIsKept)
 {
     Store(L"0018", 3);
     StartMain();
@@ -306,7 +307,7 @@ const ShaderCase kShaderCases[] = {
 
 // Bump mapping is offered only with vertex and pixel shaders 1.1; a stored 1 shows ticked
 // either way and stays 1 across a save of another change.
-TEST_F(Pages, BumpMapNeedsShaders11AndShowsTheStoredState)
+TEST_F(ConfigPages, BumpMapNeedsShaders11AndShowsTheStoredState)
 {
     for (const ShaderCase& c : kShaderCases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.vertexShader << " " << c.pixelShader);
@@ -314,7 +315,7 @@ TEST_F(Pages, BumpMapNeedsShaders11AndShowsTheStoredState)
         m_script->pixelShaderVersion = c.pixelShader;
         Store(L"0017", 1);
         StartMain();
-        HWND hPage = ShowTab(TAB_3DMAP, IDC_BUMPMAP);
+        HWND hPage = ShowTab(TAB_3DMAP, IDC_DEFORMANIMATION);
         ASSERT_NE(hPage, nullptr);
         ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hPage, IDC_BUMPMAP) == BST_CHECKED; }));
         EXPECT_EQ(e2e::IsControlEnabled(hPage, IDC_BUMPMAP), c.offered);
@@ -326,10 +327,10 @@ TEST_F(Pages, BumpMapNeedsShaders11AndShowsTheStoredState)
     }
 }
 
-TEST_F(Pages, BumpMapAndDeformAnimationChoicesAreSaved)
+TEST_F(ConfigPages, BumpMapAndDeformAnimationChoicesAreSaved)
 {
     StartMain();
-    HWND hPage = ShowTab(TAB_3DMAP, IDC_BUMPMAP);
+    HWND hPage = ShowTab(TAB_3DMAP, IDC_DEFORMANIMATION);
     ASSERT_NE(hPage, nullptr);
     EXPECT_EQ(Entries(hPage, IDC_DEFORMANIMATION), (std::vector<std::wstring>{L"OFF", L"NORMAL", L"SMOOTH"}));
     ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ComboSelection(hPage, IDC_DEFORMANIMATION) == 1; }));
@@ -356,7 +357,7 @@ struct EffectNumCase
     const wchar_t* text;
 };
 
-TEST_F(Pages, SoundEffectNumOutOfRangeIsShownAtTheEndAndKept)
+TEST_F(ConfigPages, SoundEffectNumOutOfRangeIsShownAtTheEndAndKept)
 {
     const EffectNumCase cases[] = {{25, 8, L"20"}, {5, 0, L"12"}, {16, 4, L"16"}};
     for (const EffectNumCase& c : cases) {
@@ -382,7 +383,7 @@ TEST_F(Pages, SoundEffectNumOutOfRangeIsShownAtTheEndAndKept)
 }
 
 // The slider moved with the keyboard to each end stores and shows 20 and 12.
-TEST_F(Pages, SoundSliderEndsStoreTwentyAndTwelve)
+TEST_F(ConfigPages, SoundSliderEndsStoreTwentyAndTwelve)
 {
     const struct { UINT key; const wchar_t* text; DWORD stored; } moves[] = {
         {VK_END, L"20", 20}, {VK_HOME, L"12", 12},
@@ -411,7 +412,7 @@ TEST_F(Pages, SoundSliderEndsStoreTwentyAndTwelve)
 
 // On every page, Esc and Enter pressed on a control of the page reach the main dialog's
 // close path: Esc with Cancel keeps everything, Enter with No closes without saving.
-TEST_F(Pages, EnterAndEscOnEachPageReachTheMainDialog)
+TEST_F(ConfigPages, EnterAndEscOnEachPageReachTheMainDialog)
 {
     const struct { int tab; int control; } pages[] = {
         {TAB_SCREENSIZE, IDC_BACKBUFFER}, {TAB_TEXTURE, IDC_TEXTURE_MENUMAP},
