@@ -127,11 +127,6 @@ void CGlobalPage::OnWindowMode()
     g_bModified = 1;
 }
 
-void CGlobalPage::OnGamepadSettings()
-{
-    // Starting the gamepad tool and waiting for it comes with the gamepad-tool support.
-}
-
 void CGlobalPage::OnCreateShortcut()
 {
     // Creating the desktop link comes with the shell-link support.

@@ -8,6 +8,10 @@ class CGlobalPage : public CConfigPage
 public:
     explicit CGlobalPage(CWnd* pParent = NULL);
 
+    // Starts the command line and waits, hidden and dropping every message of this
+    // thread, until that program has ended; then shows the main window again. Returns 0.
+    int RunAndWait(const char* pszCommandLine);
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
