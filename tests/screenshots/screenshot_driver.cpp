@@ -93,6 +93,10 @@ public:
     // Hands the window to the script and waits until its picture is written.
     void Snap(HWND hWnd, const char* file)
     {
+        // Started from another program the tools' windows come up inactive: show them as a
+        // player sees them, with the active caption.
+        SetForegroundWindow(hWnd);
+        e2e::WaitFor([&] { return GetForegroundWindow() == hWnd; }, 2000);
         Sleep(700);  // Wine flushes window surfaces to X on its own clock
         RECT r;
         Require(IsWindow(hWnd) && GetWindowRect(hWnd, &r), "the window closed before its picture");
