@@ -65,9 +65,13 @@ while IFS=' ' read -r kind file rest; do
   case "$kind" in
     SHOT)
       read -r x y w h <<<"$rest"
-      import -window root -crop "${w}x${h}+${x}+${y}" +repage -strip "png:$out/$file"
+      if import -window root -crop "${w}x${h}+${x}+${y}" +repage -strip "png:$out/$file"; then
+        echo "screenshots: docs/screenshots/$file (${w}x${h})"
+      else
+        echo "screenshots: $file: could not cut ${w}x${h}+${x}+${y} out of the display" >&2
+        failed=1
+      fi
       touch "$ack/$file.done"
-      echo "screenshots: docs/screenshots/$file (${w}x${h})"
       ;;
     SKIP) echo "screenshots: skipped $file, $rest" ;;
     FAIL) echo "screenshots: $file: $rest" >&2; failed=1 ;;

@@ -90,13 +90,18 @@ public:
 
     bool Ready() const { return pads.IsOpen() && adapter.IsValid(); }
 
-    // Hands the window to the script and waits until its picture is written.
-    void Snap(HWND hWnd, const char* file)
+    // Hands the window to the script and waits until its picture is written. `lastTouch`
+    // runs after the window is activated: activating repaints it, which wipes what a
+    // dialog draws only when its input changes.
+    void Snap(HWND hWnd, const char* file, const std::function<void()>& lastTouch = nullptr)
     {
         // Started from another program the tools' windows come up inactive: show them as a
         // player sees them, with the active caption.
         SetForegroundWindow(hWnd);
         e2e::WaitFor([&] { return GetForegroundWindow() == hWnd; }, 2000);
+        Sleep(300);
+        if (lastTouch)
+            lastTouch();
         Sleep(700);  // Wine flushes window surfaces to X on its own clock
         RECT r;
         Require(IsWindow(hWnd) && GetWindowRect(hWnd, &r), "the window closed before its picture");
@@ -237,10 +242,11 @@ void JoyConfirm(Runner& run)
     }
     HWND hCheck = Need(e2e::WaitWindow(L"#32770", L"LastCheck", tool.Pid(), 10000),
                        "the confirmation dialog \"LastCheck\"");
-    run.pads.SetAxis(0, padscript::AXIS_X, 127);
-    run.pads.SetAxis(0, padscript::AXIS_Y, -127);
-    tool.Polls(4);
-    run.Snap(hCheck, "joyconfig-confirm.png");
+    run.Snap(hCheck, "joyconfig-confirm.png", [&] {
+        run.pads.SetAxis(0, padscript::AXIS_X, 127);
+        run.pads.SetAxis(0, padscript::AXIS_Y, -127);
+        tool.Polls(4);
+    });
 }
 
 // The pad test with two functions held and every cross pushed somewhere.
