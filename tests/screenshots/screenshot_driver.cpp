@@ -119,8 +119,6 @@ public:
             Fail(what + " did not happen (run with --only-existing until it is built)");
     }
 
-    bool OnlyExisting() const { return m_onlyExisting; }
-
     padscript::PadScript pads;  // a controller with force feedback, attached at each start
     D3DScriptBlock adapter;     // the default adapter: several modes, shaders 1.1
 
