@@ -95,10 +95,7 @@ public:
     // dialog draws only when its input changes.
     void Snap(HWND hWnd, const char* file, const std::function<void()>& lastTouch = nullptr)
     {
-        // Started from another program the tools' windows come up inactive: show them as a
-        // player sees them, with the active caption.
-        SetForegroundWindow(hWnd);
-        e2e::WaitFor([&] { return GetForegroundWindow() == hWnd; }, 2000);
+        Activate(hWnd);
         Sleep(300);
         if (lastTouch)
             lastTouch();
@@ -123,6 +120,16 @@ public:
     D3DScriptBlock adapter;     // the default adapter: several modes, shaders 1.1
 
 private:
+    // Started from another program, the tools' main dialogs become the foreground window
+    // under Wine but keep the inactive caption; the player sees the active one.
+    static void Activate(HWND hWnd)
+    {
+        SetForegroundWindow(hWnd);
+        e2e::WaitFor([&] { return GetForegroundWindow() == hWnd; }, 2000);
+        if (GetForegroundWindow() == hWnd)
+            SendMessageTimeoutW(hWnd, WM_NCACTIVATE, TRUE, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+    }
+
     std::wstring m_ackFolder;
     bool m_onlyExisting;
 };
