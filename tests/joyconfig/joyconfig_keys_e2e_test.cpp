@@ -74,6 +74,52 @@ std::string WithGroup(int firstSlot, std::vector<int> codes)
     return AssignText(set);
 }
 
+// The bounding box of the pure black pixels (the "+" markers; the gamepad picture has
+// none) in a part of a window's client area, as the screen shows it; empty when none.
+RECT BlackBox(HWND hWnd, const RECT& area)
+{
+    RECT box = { 0, 0, 0, 0 };
+    POINT origin = { area.left, area.top };
+    ClientToScreen(hWnd, &origin);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HDC hScreen = GetDC(nullptr);
+    HDC hMem = CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ hOld = SelectObject(hMem, hBitmap);
+    BitBlt(hMem, 0, 0, width, height, hScreen, origin.x, origin.y, SRCCOPY);
+    const DWORD* pixels = static_cast<const DWORD*>(bits);
+    bool found = false;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((pixels[y * width + x] & 0xFFFFFF) != 0)
+                continue;
+            if (!found) {
+                box = { x, y, x + 1, y + 1 };
+                found = true;
+            }
+            box.left = std::min<LONG>(box.left, x);
+            box.top = std::min<LONG>(box.top, y);
+            box.right = std::max<LONG>(box.right, x + 1);
+            box.bottom = std::max<LONG>(box.bottom, y + 1);
+        }
+    }
+    SelectObject(hMem, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hMem);
+    ReleaseDC(nullptr, hScreen);
+    if (found)
+        OffsetRect(&box, area.left, area.top);
+    return box;
+}
+
 class JoyKeysE2E : public JoyConfigE2E
 {
 protected:
@@ -406,6 +452,38 @@ TEST_F(JoyKeysE2E, VibrationTestSendsAFallingForce)
     hTest = WaitDialog(L"GAMEPAD Test");
     ASSERT_NE(nullptr, hTest);
     EXPECT_FALSE(e2e::IsControlEnabled(hTest, VIBRATION_TEST));
+    e2e::PressButton(hTest, IDOK);
+    ASSERT_TRUE(e2e::WaitWindowGone(hTest));
+}
+
+// Where the "+" of a cross is: the black box of its glyph, relative to the glyph drawn
+// at the base point when the test dialog opened at rest.
+TEST_F(JoyKeysE2E, MoveMarkerFollowsTheStick)
+{
+    StartWithPad();
+    e2e::PressButton(m_hDlg, DEFAULT_PATTERN);
+    e2e::PressButton(m_hDlg, PADTEST);
+    HWND hTest = WaitDialog(L"GAMEPAD Test");
+    ASSERT_NE(nullptr, hTest);
+    const RECT area = { 20, 50, 140, 130 };  // around the move cross's base point (76, 82)
+    RECT rest = {};
+    ASSERT_TRUE(e2e::WaitFor([&] { rest = BlackBox(hTest, area); return !IsRectEmpty(&rest); }));
+    auto markerAt = [&](int dx, int dy) {
+        return e2e::WaitFor([&] {
+            RECT now = BlackBox(hTest, area);
+            return now.left == rest.left + dx && now.top == rest.top + dy && now.right == rest.right + dx;
+        }, 5000);
+    };
+    m_pads.SetAxis(0, padscript::AXIS_X, 127);
+    EXPECT_TRUE(markerAt(31, 0)) << "fully right: (107, 82)";
+    m_pads.SetAxis(0, padscript::AXIS_X, -127);
+    EXPECT_TRUE(markerAt(-31, 0)) << "fully left: (45, 82)";
+    m_pads.SetAxis(0, padscript::AXIS_X, 0);
+    m_pads.SetAxis(0, padscript::AXIS_Y, 127);
+    EXPECT_TRUE(markerAt(0, 31)) << "fully down";
+    // Holding the menu switch moves the stick's input to the menu cross.
+    m_pads.SetAxis(0, padscript::AXIS_Y, 0);
+    EXPECT_TRUE(markerAt(0, 0));
     e2e::PressButton(hTest, IDOK);
     ASSERT_TRUE(e2e::WaitWindowGone(hTest));
 }
