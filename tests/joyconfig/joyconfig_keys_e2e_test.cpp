@@ -488,6 +488,54 @@ TEST_F(JoyKeysE2E, MoveMarkerFollowsTheStick)
     ASSERT_TRUE(e2e::WaitWindowGone(hTest));
 }
 
+// ---- help --------------------------------------------------------------------------
+
+const wchar_t kStandInTitle[] = L"VdkJoyConfig stand-in help";
+
+// The HTML Help window of the tool, by the title of the help file it shows.
+HWND HelpWindow(DWORD pid)
+{
+    for (HWND hWnd : e2e::TopWindows(pid))
+        if (e2e::ClassName(hWnd) == L"HH Parent")
+            return hWnd;
+    return nullptr;
+}
+
+TEST_F(JoyKeysE2E, HelpOpensTheHelpFileBesideTheProgram)
+{
+    ASSERT_TRUE(m_dir.Copy(e2e::FromHostPath(STANDIN_CHM), L"VdkJoyConfig.chm"));
+    StartWithPad();
+    const std::wstring helpLine = HelpLine();
+    e2e::PressButton(m_hDlg, HELPBUTTON);
+    HWND hHelp = nullptr;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (hHelp = HelpWindow(m_tool.Id())) != nullptr; }));
+    EXPECT_EQ(kStandInTitle, e2e::WindowText(hHelp));
+    // The tool stays usable beside it, with no question and no change of its help line.
+    EXPECT_EQ(nullptr, e2e::FindMessageBox(m_tool.Id()));
+    EXPECT_EQ(helpLine, HelpLine());
+    CloseUnchanged();
+}
+
+TEST_F(JoyKeysE2E, HelpWithoutTheFileOpensNoWindowAndNoMessage)
+{
+    // The file lies one folder up, not beside the program.
+    e2e::TempFolder outer(L"joyhelp");
+    ASSERT_TRUE(outer.Copy(e2e::FromHostPath(STANDIN_CHM), L"VdkJoyConfig.chm"));
+    ASSERT_TRUE(outer.Copy(e2e::FromHostPath(JOYCONFIG_EXE), L"bin\\VdkJoyConfig.exe"));
+    ASSERT_TRUE(outer.Copy(e2e::FromHostPath(DINPUT8_DOUBLE), L"bin\\dinput8.dll"));
+    m_pads.Attach(0, "Rumble", true, 2);
+    e2e::LaunchOptions options;
+    options.dllOverrides = L"dinput8=n,b";
+    ASSERT_TRUE(m_tool.Start(outer / L"bin\\VdkJoyConfig.exe", options));
+    m_hDlg = e2e::WaitWindow(L"#32770", kDialogTitle, m_tool.Id());
+    ASSERT_NE(nullptr, m_hDlg);
+    e2e::PressButton(m_hDlg, HELPBUTTON);
+    Polls(0, 6);
+    EXPECT_EQ(nullptr, HelpWindow(m_tool.Id()));
+    EXPECT_EQ(nullptr, e2e::FindMessageBox(m_tool.Id()));
+    EXPECT_TRUE(m_tool.IsRunning());
+}
+
 // ---- options -----------------------------------------------------------------------
 
 TEST_F(JoyKeysE2E, PadEnableDisablesTheAssignmentControlsOnly)
