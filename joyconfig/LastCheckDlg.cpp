@@ -59,7 +59,9 @@ void CLastCheckDlg::OnTimer(UINT nIDEvent)
     CDC* pDC = GetDC();
     if (pDC == NULL)
         return;
-    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // The children (the picture under the marker) are repainted now too, not at some later
+    // message, which would paint the picture over the marker drawn below.
+    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     pDC->TextOut(kMarkerBaseX + x / 4, kMarkerBaseY + y / 4, L"+");
     ReleaseDC(pDC);
     CDialog::OnTimer(nIDEvent);

@@ -488,6 +488,71 @@ TEST_F(JoyKeysE2E, MoveMarkerFollowsTheStick)
     ASSERT_TRUE(e2e::WaitWindowGone(hTest));
 }
 
+// Relative places of the "+" glyph: the box of its black pixels moved by (dx, dy).
+bool Moved(const RECT& from, const RECT& to, int dx, int dy)
+{
+    return !IsRectEmpty(&from) && to.left == from.left + dx && to.top == from.top + dy &&
+           to.right == from.right + dx && to.bottom == from.bottom + dy;
+}
+
+TEST_F(JoyKeysE2E, HoldingTheMenuSwitchMovesTheStickToTheMenuCross)
+{
+    StartWithPad();
+    e2e::PressButton(m_hDlg, PATTERN_B);  // menu switch Button8, camera switch Button7
+    e2e::PressButton(m_hDlg, PADTEST);
+    HWND hTest = WaitDialog(L"GAMEPAD Test");
+    ASSERT_NE(nullptr, hTest);
+    const RECT moveArea = { 20, 50, 140, 130 };   // base (76, 82)
+    const RECT menuArea = { 20, 310, 140, 372 };  // base (76, 324), below the cross's label
+    RECT moveRest = {}, menuRest = {};
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        moveRest = BlackBox(hTest, moveArea);
+        menuRest = BlackBox(hTest, menuArea);
+        return !IsRectEmpty(&moveRest) && !IsRectEmpty(&menuRest);
+    }));
+    m_pads.SetButton(0, 7, true);
+    m_pads.SetAxis(0, padscript::AXIS_Y, 127);
+    m_pads.SetAxis(0, padscript::AXIS_X, 127);
+    // The menu cross moves one way at a time: down only.
+    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(menuRest, BlackBox(hTest, menuArea), 0, 31); }, 5000));
+    EXPECT_TRUE(Moved(moveRest, BlackBox(hTest, moveArea), 0, 0));
+    EXPECT_EQ(BST_CHECKED, e2e::CheckState(hTest, LAMP_DIR_TO_MENU));
+    m_pads.SetButton(0, 7, false);
+    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(moveRest, BlackBox(hTest, moveArea), 31, 31); }, 5000));
+    EXPECT_TRUE(Moved(menuRest, BlackBox(hTest, menuArea), 0, 0));
+    e2e::PressButton(hTest, IDOK);
+    ASSERT_TRUE(e2e::WaitWindowGone(hTest));
+}
+
+TEST_F(JoyKeysE2E, ConfirmationMarkerFollowsTheCapturedKeys)
+{
+    StartWithPad();
+    HWND hAxis = OpenCapture(MENU_KEYS, kSetMenuKeys);
+    ASSERT_NE(nullptr, hAxis);
+    CaptureDirection(hAxis, 0, Axis(padscript::AXIS_Y, -127));
+    // Ended early, with every input at rest: up 33, the others 0 (Button1).
+    e2e::PressButton(hAxis, IDOK);
+    ASSERT_TRUE(e2e::WaitWindowGone(hAxis));
+    HWND hCheck = WaitDialog(L"LastCheck");
+    ASSERT_NE(nullptr, hCheck);
+    const RECT area = { 30, 60, 130, 160 };  // base (76, 108)
+    // The first confirmation of the run at rest draws nothing: 0, 0 is the remembered value.
+    Polls(0, 3);
+    const RECT none = BlackBox(hCheck, area);
+    EXPECT_TRUE(IsRectEmpty(&none));
+    m_pads.SetAxis(0, padscript::AXIS_Y, 127);
+    RECT down = {};
+    ASSERT_TRUE(e2e::WaitFor([&] { down = BlackBox(hCheck, area); return !IsRectEmpty(&down); }));
+    m_pads.SetAxis(0, padscript::AXIS_Y, -127);
+    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(down, BlackBox(hCheck, area), 0, -62); }, 5000));
+    m_pads.SetAxis(0, padscript::AXIS_Y, 0);
+    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(down, BlackBox(hCheck, area), 0, -31); }, 5000));
+    e2e::PressButton(hCheck, IDOK);
+    ASSERT_TRUE(e2e::WaitWindowGone(hCheck));
+    CloseSaving();
+    EXPECT_EQ(WithGroup(21, { 33, 0, 0, 0 }), Stored(L"padsin000"));
+}
+
 // ---- help --------------------------------------------------------------------------
 
 const wchar_t kStandInTitle[] = L"VdkJoyConfig stand-in help";
