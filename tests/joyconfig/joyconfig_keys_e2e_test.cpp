@@ -524,6 +524,36 @@ TEST_F(JoyKeysE2E, HoldingTheMenuSwitchMovesTheStickToTheMenuCross)
     ASSERT_TRUE(e2e::WaitWindowGone(hTest));
 }
 
+// The test dialog reads the slider option from the check box as it is when opened.
+TEST_F(JoyKeysE2E, CameraOnTheSliderMovesOnlyWithTheSliderOptionOn)
+{
+    StartWithPad();
+    e2e::PressButton(m_hDlg, DEFAULT_PATTERN);  // camera up and down on the first slider
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ComboSelection(m_hDlg, FN_CONFIRM) == 2; }));
+    SendMessageW(GetDlgItem(m_hDlg, SLIDER), BM_CLICK, 0, 0);
+    const RECT cameraArea = { 20, 185, 140, 250 };  // base (76, 207), below the cross's label
+    for (bool sliderOn : { false, true }) {
+        ASSERT_EQ(sliderOn ? BST_CHECKED : BST_UNCHECKED, e2e::CheckState(m_hDlg, SLIDER));
+        e2e::PressButton(m_hDlg, PADTEST);
+        HWND hTest = WaitDialog(L"GAMEPAD Test");
+        ASSERT_NE(nullptr, hTest);
+        RECT rest = {};
+        ASSERT_TRUE(e2e::WaitFor([&] { rest = BlackBox(hTest, cameraArea); return !IsRectEmpty(&rest); }));
+        m_pads.SetAxis(0, padscript::AXIS_SLIDER0, 127);
+        if (sliderOn) {
+            EXPECT_TRUE(e2e::WaitFor([&] { return Moved(rest, BlackBox(hTest, cameraArea), 0, 31); }, 5000));
+        } else {
+            Polls(0, 4);
+            EXPECT_TRUE(Moved(rest, BlackBox(hTest, cameraArea), 0, 0));
+        }
+        m_pads.SetAxis(0, padscript::AXIS_SLIDER0, 0);
+        Polls(0);
+        e2e::PressButton(hTest, IDOK);
+        ASSERT_TRUE(e2e::WaitWindowGone(hTest));
+        SendMessageW(GetDlgItem(m_hDlg, SLIDER), BM_CLICK, 0, 0);
+    }
+}
+
 TEST_F(JoyKeysE2E, ConfirmationMarkerFollowsTheCapturedKeys)
 {
     StartWithPad();
