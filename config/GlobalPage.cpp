@@ -132,7 +132,4 @@ void CGlobalPage::OnGamepadSettings()
     // Starting the gamepad tool and waiting for it comes with the gamepad-tool support.
 }
 
-void CGlobalPage::OnCreateShortcut()
-{
-    // Creating the desktop link comes with the shell-link support.
-}
+// OnCreateShortcut and CreateDesktopShortcut: GlobalPageShortcut.cpp.
