@@ -105,7 +105,7 @@ TEST_F(EtcPage, EnterAndEscReachTheMainDialog)
         ASSERT_TRUE(e2e::WaitFor([&] { return e2e::FocusOf(hEtc) == GetDlgItem(hEtc, IDC_HWMOUSECURSOR); }));
         e2e::PressKey(hEtc, key);
         HWND hAsk = ExpectBox(kAskSave);
-        EXPECT_EQ(e2e::MessageBoxButtons(hAsk), (std::vector<int>{IDYES, IDNO, IDCANCEL}));
+        EXPECT_EQ(e2e::MessageBoxButtons(hAsk), (std::vector<int>{IDCANCEL, IDYES, IDNO}));
         Answer(hAsk, IDCANCEL);
         // The page stays shown under its tab.
         EXPECT_TRUE(IsWindowVisible(hEtc));

@@ -71,7 +71,8 @@ TEST_F(MediaCenter, NoMediaCenterPCSaveRemovesTheRegistrationAfterTheToolEnded)
     PlaceOldRegistration();
     StartMain();
     HWND hEtc = SelectTab(kEtcTab);
-    EXPECT_FALSE(e2e::IsControlEnabled(hEtc, IDC_MEDIACENTER));
+    // The page's paint disables the check.
+    EXPECT_TRUE(e2e::WaitFor([&] { return !e2e::IsControlEnabled(hEtc, IDC_MEDIACENTER); }));
     EXPECT_EQ(e2e::CheckState(hEtc, IDC_MEDIACENTER), BST_UNCHECKED);
     Click(hEtc, IDC_OPENINGMOVIE);
 
@@ -136,9 +137,10 @@ TEST_F(MediaCenter, ChoiceOnRegistersWithoutWaitingAndASecondSaveReplaces)
 TEST_F(MediaCenter, DoubleByteInstallFolderGoesIntoTheRunValueAsItIs)
 {
     BeMediaCenterPC();
-    e2e::TempFolder install(L"ヴェルドレイク 表");
-    m_install.reset();
-    SetInstallFolder(install.Path());
+    // 表 is 0x95 0x5C in code page 932.
+    const std::wstring folder = *m_install / L"ヴェルドレイク 表";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    SetInstallFolder(folder);
     StartMain();
     HWND hEtc = SelectTab(kEtcTab);
     Click(hEtc, IDC_MEDIACENTER);
@@ -146,33 +148,42 @@ TEST_F(MediaCenter, DoubleByteInstallFolderGoesIntoTheRunValueAsItIs)
     Answer(ExpectBox(kAskSave), IDYES);
     Answer(ExpectBox(kSaved), IDOK);
     ExpectExit();
-    EXPECT_EQ(ReadBytes(install / L"VDK.XML"),
-              RegistrationFile(Ansi(install.Path() + L"\\WENBOOT.EXE.LNK")));
+    EXPECT_EQ(ReadBytes(folder + L"\\VDK.XML"),
+              RegistrationFile(Ansi(folder + L"\\WENBOOT.EXE.LNK")));
     LinkInfo link;
-    ASSERT_TRUE(ReadLink(install / L"WENBOOT.EXE.LNK", &link));
+    ASSERT_TRUE(ReadLink(folder + L"\\WENBOOT.EXE.LNK", &link));
     EXPECT_EQ(link.arguments, L"/MediaCenter");
     ASSERT_TRUE(e2e::WaitFor([&] { return RegistrationCalls().size() == 1; }));
     EXPECT_EQ(RegistrationCalls()[0], "\"" + Ansi(RegistrationTool()) + "\" /allusers \"" +
-                                          Ansi(install / L"VDK.XML") + "\"");
+                                          Ansi(folder + L"\\VDK.XML") + "\"");
 }
 
-TEST_F(MediaCenter, LaterWindowsWithTheMetricIsNoMediaCenterPC)
+// Windows 5 without the metric, and later Windows with it, are no Media Center PCs:
+// the check is disabled and a save runs the removal.
+TEST_F(MediaCenter, OnlyWindows5WithTheMetricIsAMediaCenterPC)
 {
-    BeMediaCenterPC();
-    ASSERT_TRUE(e2e::WriteRegString(HKEY_CURRENT_USER, L"Software\\Wine\\AppDefaults\\VELDRAKE Config.exe",
-                                    L"Version", "win7"));
-    SetInstallFolder(m_install->Path());
-    PlaceOldRegistration();
-    StartMain();
-    HWND hEtc = SelectTab(kEtcTab);
-    EXPECT_FALSE(e2e::IsControlEnabled(hEtc, IDC_MEDIACENTER));
-    Click(hEtc, IDC_SIMPLECHARAMAKE);
-    SaveUntilToolStarted(1);
-    Answer(ExpectBox(kSaved), IDOK);
-    ExpectExit();
-    EXPECT_EQ(RegistrationCalls()[0], ExpectedCall("/u /allusers"));
-    EXPECT_FALSE(e2e::FileExists(File(L"WENBOOT.EXE.LNK")));
-    EXPECT_FALSE(e2e::FileExists(File(L"VDK.XML")));
+    struct { const char* version; uint32_t metric; } cases[] = {{"winxp", 0}, {"win7", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        ASSERT_TRUE(e2e::WriteRegString(HKEY_CURRENT_USER, L"Software\\Wine\\AppDefaults\\VELDRAKE Config.exe",
+                                        L"Version", c.version));
+        m_script->mediaCenterMetric = c.metric;
+        SetInstallFolder(m_install->Path());
+        PlaceOldRegistration();
+        size_t callsBefore = RegistrationCalls().size();
+        StartMain();
+        HWND hEtc = SelectTab(kEtcTab);
+        EXPECT_TRUE(e2e::WaitFor([&] { return !e2e::IsControlEnabled(hEtc, IDC_MEDIACENTER); }));
+        EXPECT_EQ(e2e::CheckState(hEtc, IDC_MEDIACENTER), BST_UNCHECKED);
+        Click(hEtc, IDC_SIMPLECHARAMAKE);
+        SaveUntilToolStarted(callsBefore + 1);
+        Answer(ExpectBox(kSaved), IDOK);
+        ExpectExit();
+        EXPECT_EQ(RegistrationCalls().back(), ExpectedCall("/u /allusers"));
+        EXPECT_FALSE(e2e::FileExists(File(L"WENBOOT.EXE.LNK")));
+        EXPECT_FALSE(e2e::FileExists(File(L"VDK.XML")));
+        m_main.Kill();
+    }
 }
 
 } // namespace
