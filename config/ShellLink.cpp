@@ -26,9 +26,12 @@ HRESULT TakeDisplayName(STRRET& name, LPCITEMIDLIST pidl, char* path, int size)
     case STRRET_WSTR: {
         int n = WideCharToMultiByte(CP_ACP, WC_COMPOSITECHECK, name.pOleStr, -1, path, size,
                                     NULL, NULL);
+        DWORD error = GetLastError();
         CoTaskMemFree(name.pOleStr);
-        if (n == 0)
-            return HRESULT_FROM_WIN32(GetLastError());
+        if (n == 0) {
+            SetLastError(error);
+            return HRESULT_FROM_WIN32(error);
+        }
         return S_OK;
     }
     case STRRET_OFFSET:

@@ -94,6 +94,83 @@ TEST_F(DesktopLink, LinkThatCannotBeSavedGives119AndADiagnosticLine)
     EXPECT_EQ(line.find_first_not_of("0123456789ABCDEF", 24), line.find('-')) << line;
 }
 
+// Points the user's desktop folder elsewhere while it lives.
+class DesktopRedirect
+{
+public:
+    explicit DesktopRedirect(const std::wstring& folder)
+    {
+        m_had = ReadValue(&m_old);
+        Write(folder);
+    }
+    ~DesktopRedirect()
+    {
+        if (m_had)
+            Write(m_old);
+    }
+
+private:
+    static constexpr const wchar_t* kKey =
+        L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+    static bool ReadValue(std::wstring* value)
+    {
+        wchar_t text[1024];
+        DWORD size = sizeof text;
+        if (RegGetValueW(HKEY_CURRENT_USER, kKey, L"Desktop", RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND,
+                         nullptr, text, &size) != ERROR_SUCCESS)
+            return false;
+        *value = text;
+        return true;
+    }
+    static void Write(const std::wstring& folder)
+    {
+        e2e::WriteRegValue(HKEY_CURRENT_USER, kKey, L"Desktop", REG_EXPAND_SZ, folder.c_str(),
+                           static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
+    }
+
+    bool m_had = false;
+    std::wstring m_old;
+};
+
+struct DesktopCase
+{
+    const char* label;
+    std::wstring desktop;
+    const char* linePrefix;
+};
+
+// A desktop that cannot be found, and one whose link path would not fit 260 bytes: 119
+// and the diagnostic line of the step that failed, never a link elsewhere.
+TEST_F(DesktopLink, DesktopThatCannotTakeTheLinkGives119)
+{
+    SetInstallFolder(m_install->Path());
+    e2e::TempFolder longDesktop(std::wstring(120, L'd') + L"\\" + std::wstring(90, L'e'));
+    const DesktopCase cases[] = {
+        {"missing desktop", *m_dir / L"NoSuchDesktop", "GetDesktopPathSH code = 0x"},
+        {"desktop too long for the link", longDesktop.Path(), "CreateShortCut code = 0x"},
+    };
+    ASSERT_GT(longDesktop.Path().size() + 1 + wcslen(kDesktopLinkName), 259u);
+    for (const DesktopCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        DesktopRedirect redirect(c.desktop);
+        std::wstring output = *m_dir / L"stdout.txt";
+        e2e::LaunchOptions options;
+        options.dllOverrides = L"d3d8=n,b";
+        options.stdoutFile = output;
+        ASSERT_TRUE(m_main.Start(*m_dir / L"VELDRAKE Config.exe", options));
+        m_hMain = e2e::WaitWindow(L"#32770", kCaption, m_main.Id());
+        ASSERT_NE(m_hMain, nullptr);
+        HWND hBox = CreateDesktopLink(IDYES);
+        ExpectMessage(hBox, kShortcutFailed, {IDOK}, true);
+        Answer(hBox, IDOK);
+        CloseWithoutQuestion();
+        std::string line = ReadOutput(output);
+        EXPECT_EQ(line.rfind(c.linePrefix, 0), 0u) << line;
+        EXPECT_FALSE(e2e::FileExists(c.desktop + L"\\" + kDesktopLinkName));
+        m_main.Kill();
+    }
+}
+
 // Every press reads the install folder afresh. Its working directory shows the folder as
 // the lookup delivered it.
 struct FolderCase
