@@ -95,6 +95,27 @@ TEST_F(EtcPage, DefaultsWhileAnotherTabIsShownRemovesTheRegistration)
     EXPECT_FALSE(e2e::FileExists(*m_install / L"VDK.XML"));
 }
 
+TEST_F(EtcPage, DefaultsWhileTheEtcTabIsShownFollowsTheLinkAgain)
+{
+    BeMediaCenterPC();
+    SetInstallFolder(m_install->Path());
+    ASSERT_TRUE(e2e::WriteFileText(*m_install / L"WENBOOT.EXE.LNK", "link"));
+    StartMain();
+    HWND hEtc = SelectTab(kEtcTab);
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hEtc, IDC_MEDIACENTER) == BST_CHECKED; }));
+    Click(hEtc, IDC_MEDIACENTER);
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hEtc, IDC_MEDIACENTER) == BST_UNCHECKED; }));
+    e2e::PressButton(m_hMain, IDC_CONFIG_DEFAULTS);
+    Answer(ExpectBox(kAskDefaults), IDYES);
+    Answer(ExpectBox(kDefaultsRestored), IDOK);
+    // The page repainted at once: the choice is the link's existence, so the save registers.
+    EXPECT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hEtc, IDC_MEDIACENTER) == BST_CHECKED; }));
+    CloseAnswering(IDYES);
+    ASSERT_TRUE(e2e::WaitFor([&] { return RegistrationCalls().size() == 1; }));
+    EXPECT_NE(RegistrationCalls()[0].find("\" /allusers "), std::string::npos);
+    EXPECT_TRUE(e2e::FileExists(*m_install / L"VDK.XML"));
+}
+
 TEST_F(EtcPage, EnterAndEscReachTheMainDialog)
 {
     for (UINT key : {VK_RETURN, VK_ESCAPE}) {
