@@ -25,6 +25,8 @@ protected:
 
 private:
     void ShowGammaText(double value);
+    // Creates the desktop link to the boot stub in folder; TRUE when it was saved.
+    BOOL CreateDesktopShortcut(const char* folder);
 
     int m_bMipMap;
     int m_bWindowMode;

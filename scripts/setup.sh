@@ -9,6 +9,7 @@ packages=(
   xvfb xauth x11-apps x11-utils imagemagick
   googletest
   fp-utils
+  locales
 )
 
 missing=()
