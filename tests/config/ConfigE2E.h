@@ -4,6 +4,7 @@
 // message boxes.
 #include "D3DScriptBlock.h"
 #include "e2e.h"
+#include "resource.h"  // the program's own control and string ids
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,6 @@
 namespace cfgtest {
 
 
-// Control and string ids of the program, as the tests see them.
-enum
-{
-    IDC_CONFIG_HELP = 1000,
-    IDC_CONFIG_DEFAULTS = 1001,
-    IDC_CONFIG_TAB = 1007,
-    IDC_MIPMAP = 1008,
-    IDC_WINDOWMODE = 1009,
-    IDC_GAMMA_SLIDER = 1026,
-    IDC_GAMMA_VALUE = 1031,
-};
 
 // Message texts of the tool.
 extern const wchar_t kAskSave[];         // 110

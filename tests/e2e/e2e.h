@@ -90,6 +90,11 @@ HWND WaitMessageBox(DWORD pid, DWORD timeoutMs = kDefaultTimeoutMs);
 std::wstring MessageBoxText(HWND hBox);
 // Which of IDOK, IDCANCEL, IDYES, IDNO ... the box offers.
 std::vector<int> MessageBoxButtons(HWND hBox);
+// The box's icon as its MB_ICON... flag (MB_ICONWARNING, MB_ICONINFORMATION,
+// MB_ICONQUESTION, MB_ICONERROR), 0 without one. The icon is another process's, so it is
+// told by its pixels on the screen: the system icon that looks most like it. Waits until
+// the icon has been painted; -1 when it never was.
+int MessageBoxIcon(HWND hBox, DWORD timeoutMs = kDefaultTimeoutMs);
 
 std::wstring WindowText(HWND hWnd);
 std::wstring ClassName(HWND hWnd);
