@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 #include <shlwapi.h>
+#include <sddl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -571,6 +572,21 @@ FakeWindow::~FakeWindow()
     if (m_hWnd)
         DestroyWindow(m_hWnd);
     UnregisterClassW(m_class.c_str(), GetModuleHandleW(nullptr));
+}
+
+bool SetRegKeyAccess(HKEY root, const std::wstring& path, const wchar_t* sddl)
+{
+    PSECURITY_DESCRIPTOR pSD = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &pSD, nullptr))
+        return false;
+    HKEY hKey;
+    bool done = false;
+    if (RegOpenKeyExW(root, path.c_str(), 0, WRITE_DAC, &hKey) == ERROR_SUCCESS) {
+        done = RegSetKeySecurity(hKey, DACL_SECURITY_INFORMATION, pSD) == ERROR_SUCCESS;
+        RegCloseKey(hKey);
+    }
+    LocalFree(pSD);
+    return done;
 }
 
 } // namespace e2e

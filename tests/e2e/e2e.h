@@ -124,6 +124,9 @@ bool WriteRegValue(HKEY root, const std::wstring& path, const std::wstring& name
                    const void* data, DWORD size);
 bool RegValueExists(HKEY root, const std::wstring& path, const std::wstring& name);
 void DeleteRegTree(HKEY root, const std::wstring& path);
+// Gives a key a DACL in SDDL form (e.g. "D:P(A;;KR;;;WD)": read access only for everyone);
+// the owner may always do so, whatever the DACL says.
+bool SetRegKeyAccess(HKEY root, const std::wstring& path, const wchar_t* sddl);
 
 // A top-level window of this test process with the given class and title, as another
 // program would show it (e.g. the platform's window that makes a tool close).
