@@ -91,6 +91,13 @@ TempFolder::TempFolder(const std::wstring& subPath)
     MakeFolders(m_path);
 }
 
+TempFolder::TempFolder(const std::wstring& subPath, const std::wstring& fixedRoot) : m_root(fixedRoot)
+{
+    RemoveTree(m_root);  // left behind by an earlier run that was cut short
+    m_path = subPath.empty() ? m_root : m_root + L"\\" + subPath;
+    MakeFolders(m_path);
+}
+
 TempFolder::~TempFolder()
 {
     RemoveTree(m_root);
@@ -205,6 +212,24 @@ bool Process::WaitExit(DWORD timeoutMs, DWORD* exitCode)
     if (!m_info.hProcess)
         return false;
     bool ended = WaitFor([&] { return !IsRunning(); }, timeoutMs);
+    if (ended && exitCode)
+        GetExitCodeProcess(m_info.hProcess, exitCode);
+    return ended;
+}
+
+bool Process::WaitExitWatchingWindows(DWORD timeoutMs, std::vector<HWND>* shown, DWORD* exitCode)
+{
+    if (!m_info.hProcess)
+        return false;
+    bool ended = WaitFor(
+        [&] {
+            bool running = IsRunning();
+            for (HWND hWnd : TopWindows(m_info.dwProcessId))
+                if (std::find(shown->begin(), shown->end(), hWnd) == shown->end())
+                    shown->push_back(hWnd);
+            return !running;
+        },
+        timeoutMs);
     if (ended && exitCode)
         GetExitCodeProcess(m_info.hProcess, exitCode);
     return ended;

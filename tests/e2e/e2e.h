@@ -28,6 +28,8 @@ class TempFolder
 {
 public:
     explicit TempFolder(const std::wstring& subPath = L"");
+    // A folder at a path fixed by the test (e.g. "C:\\Some Dir"), for results that name it.
+    TempFolder(const std::wstring& subPath, const std::wstring& fixedRoot);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -70,6 +72,9 @@ public:
     bool IsRunning() const;
     // Waits for the end; true with the exit code when it ended in time.
     bool WaitExit(DWORD timeoutMs, DWORD* exitCode = nullptr);
+    // Waits for the end like WaitExit, watching meanwhile for visible top-level windows
+    // of the process; `shown` gets every one seen while it ran.
+    bool WaitExitWatchingWindows(DWORD timeoutMs, std::vector<HWND>* shown, DWORD* exitCode = nullptr);
     void Kill();
 
 private:
