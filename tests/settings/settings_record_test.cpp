@@ -281,7 +281,7 @@ TEST_F(SettingsRecordTest, UnopenableKeyUsesTheDefaults)
 
     CConfigSettings settings;
     EXPECT_EQ(settings.m_key.m_nMode, KEYMODE_CLOSED);
-    EXPECT_EQ(settings.m_key.m_hKey, nullptr);
+    EXPECT_EQ(settings.m_key.m_key.m_hKey, nullptr);
     EXPECT_EQ(SoundEffectNum, 12);
     EXPECT_TRUE(settings.Load());
     EXPECT_FALSE(settings.Save());
