@@ -3,6 +3,7 @@
 // the scripted d3d8 double in a temporary folder, and helpers for its dialog, pages and
 // message boxes.
 #include "D3DScriptBlock.h"
+#include "SettingDefaults.h"
 #include "e2e.h"
 #include "resource.h"  // the program's own control and string ids
 
@@ -27,13 +28,9 @@ extern const wchar_t kCaption[];         // 121
 extern const wchar_t kMayNotSave[];      // 113
 extern const wchar_t kSaveFailed[];      // 106
 
-struct SettingDefault
-{
-    const wchar_t* name;
-    DWORD value;
-};
+using e2e::SettingDefault;
 // The 22 numbered settings with their defaults, in number order.
-extern const SettingDefault kDefaults[22];
+inline constexpr const auto& kDefaults = e2e::kSettingDefaults;
 
 class ConfigE2E : public ::testing::Test
 {
