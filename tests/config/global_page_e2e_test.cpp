@@ -100,6 +100,8 @@ TEST_F(GlobalPage, ScrollWithoutAControlReadsTheGammaSlider)
     StartMain();
     HWND hPage = VisiblePage();
     HWND hSlider = GetDlgItem(hPage, IDC_GAMMA_SLIDER);
+    // The page's first paint sets the slider; the test moves it afterwards.
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ControlText(hPage, IDC_GAMMA_VALUE) == L"0.0"; }));
     SendMessageW(hSlider, TBM_SETPOS, TRUE, 75);
     SendMessageW(hPage, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
     EXPECT_EQ(e2e::ControlText(hPage, IDC_GAMMA_VALUE), L"0.5");
