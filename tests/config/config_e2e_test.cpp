@@ -223,8 +223,9 @@ TEST_F(ConfigStartup, SecondCopyWarnsThirdIsSilentAndTheFirstReleasesOnClose)
 
     e2e::Process third;
     Start(third);
-    EXPECT_TRUE(third.WaitExit(10000));
-    EXPECT_TRUE(e2e::TopWindows(third.Id()).empty());
+    std::vector<HWND> shown;
+    EXPECT_TRUE(third.WaitExitWatchingWindows(10000, &shown));
+    EXPECT_TRUE(shown.empty()) << "the third copy showed a window";
 
     e2e::PressButton(hWarning, IDOK);
     EXPECT_TRUE(second.WaitExit(10000));

@@ -169,8 +169,9 @@ TEST_F(JoyConfigE2E, SecondCopyEndsSilently)
     e2e::Process second;
     ASSERT_TRUE(second.Start(m_dir / L"VdkJoyConfig.exe"));
     DWORD code = 1234;
-    ASSERT_TRUE(second.WaitExit(10000, &code));
-    EXPECT_TRUE(e2e::TopWindows(second.Id()).empty());
+    std::vector<HWND> shown;
+    ASSERT_TRUE(second.WaitExitWatchingWindows(10000, &shown, &code));
+    EXPECT_TRUE(shown.empty()) << "the second copy showed a window";
     EXPECT_TRUE(m_tool.IsRunning());
     EXPECT_TRUE(IsWindowVisible(m_hDlg));
     EXPECT_EQ("<none>", Stored(L"padsin000"));
