@@ -13,7 +13,6 @@
 namespace cfgtest {
 namespace {
 
-const int IDC_GAMEPAD_SETTINGS = 1022;
 const wchar_t kJoyConfigTitle[] = L"VELDRAKE GAMEPAD Config";
 const wchar_t kJoyConfigCaption[] = L"GAMEPAD Config";
 

@@ -11,11 +11,6 @@ namespace cfgtest {
 
 enum
 {
-    IDC_CREATE_SHORTCUT = 1023,
-    IDC_OPENINGMOVIE = 1003,
-    IDC_HWMOUSECURSOR = 1019,
-    IDC_SIMPLECHARAMAKE = 1023,
-    IDC_MEDIACENTER = 1009,
     kEtcTab = 5,
 };
 

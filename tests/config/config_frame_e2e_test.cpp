@@ -8,7 +8,7 @@
 namespace cfgtest {
 namespace {
 
-using ConfigShell = ConfigE2E;
+using ConfigFrame = ConfigE2E;
 
 // ---- Adapter rule ----------------------------------------------------------------------
 
@@ -71,7 +71,7 @@ const std::vector<int> kOk = {IDOK};
 const std::vector<int> kYesNo = {IDYES, IDNO};
 const std::vector<int> kYesNoCancel = {IDCANCEL, IDYES, IDNO};
 
-TEST_F(ConfigShell, SaveQuestionAndSavedMessage)
+TEST_F(ConfigFrame, SaveQuestionAndSavedMessage)
 {
     StartMain();
     Click(VisiblePage(), IDC_MIPMAP);
@@ -86,7 +86,7 @@ TEST_F(ConfigShell, SaveQuestionAndSavedMessage)
     ExpectExit();
 }
 
-TEST_F(ConfigShell, DefaultsQuestionAndRestoredMessage)
+TEST_F(ConfigFrame, DefaultsQuestionAndRestoredMessage)
 {
     StartMain();
     e2e::PressButton(m_hMain, IDC_CONFIG_DEFAULTS);
@@ -99,7 +99,7 @@ TEST_F(ConfigShell, DefaultsQuestionAndRestoredMessage)
     CloseAnswering(IDNO);
 }
 
-TEST_F(ConfigShell, ReadOnlyKeyWarningAndFailedSave)
+TEST_F(ConfigFrame, ReadOnlyKeyWarningAndFailedSave)
 {
     // The key exists with read access only: the tool warns at start and the save fails.
     ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0000", 0));
@@ -120,7 +120,7 @@ TEST_F(ConfigShell, ReadOnlyKeyWarningAndFailedSave)
     ExpectExit();
 }
 
-TEST_F(ConfigShell, GameRunningWarning)
+TEST_F(ConfigFrame, GameRunningWarning)
 {
     StartMain();
     e2e::FakeWindow game(L"VdkClass", L"VELDRAKE");
@@ -131,7 +131,7 @@ TEST_F(ConfigShell, GameRunningWarning)
 }
 
 // Each further copy warns, one after the other: the second copy's mutex goes with it.
-TEST_F(ConfigShell, AlreadyRunningWarningAgainOnceTheSecondCopyHasEnded)
+TEST_F(ConfigFrame, AlreadyRunningWarningAgainOnceTheSecondCopyHasEnded)
 {
     StartMain();
     for (int copy = 2; copy <= 3; ++copy) {
@@ -164,7 +164,7 @@ void MenuKey(HWND hMain, UINT vk)
 
 // The menu starts with Move, Minimize and Close (Restore, Size and Maximize are gone),
 // and the About item is its last item.
-TEST_F(ConfigShell, SystemMenuStartsWithMoveMinimizeCloseAndEndsWithAbout)
+TEST_F(ConfigFrame, SystemMenuStartsWithMoveMinimizeCloseAndEndsWithAbout)
 {
     StartMain();
     ASSERT_NE(nullptr, OpenSystemMenu(m_hMain, m_main.Id()));
