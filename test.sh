@@ -26,5 +26,9 @@ wine_prepare_prefix
 "$WINESERVER" -p
 "$WINE64" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 || true
 
+# The shipped i686 programs run under QEMU in the tests labelled "shipped"; this fetches
+# their 32-bit Wine once (cached). Where that fails, those tests report themselves skipped.
+scripts/i686-emu.sh prepare || echo "test.sh: i686 emulation not prepared" >&2
+
 cd "${BUILD_DIR:-build}/x86_64"
 ctest --output-on-failure --timeout 180 -j "${TEST_JOBS:-1}" "$@"

@@ -19,7 +19,9 @@ set -euo pipefail
 script_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cache="${VDK_I686_CACHE:-}"
 if [ -z "$cache" ]; then
-  if [ -w /var/cache ]; then cache=/var/cache/vdk-i686; else cache="${XDG_CACHE_HOME:-$HOME/.cache}/vdk-i686"; fi
+  # The user's own home: test.sh points HOME into its throwaway prefix.
+  if [ -w /var/cache ]; then cache=/var/cache/vdk-i686
+  else cache="$(getent passwd "$(id -u)" | cut -d: -f6)/.cache/vdk-i686"; fi
 fi
 root="$cache/root"
 qemu=/usr/bin/qemu-i386-static
@@ -82,16 +84,26 @@ prepare() {
   command -v unshare >/dev/null || { log "unshare missing (util-linux)"; return 1; }
   install_qemu
   unpack_wine32
+  # Wine's 32-bit user32 imports zlib1.dll, which Debian ships for both architectures in
+  # libz-mingw-w64, a package of wine64's.
+  ln -sf /usr/i686-w64-mingw32/lib/zlib1.dll "$root/usr/lib/i386-linux-gnu/wine/i386-windows/"
 }
 
-# Prints the reason and fails when a namespace with its own binfmt_misc cannot be made.
-check() {
+# Prints the reason and fails when this machine cannot give a private user and mount
+# namespace its own binfmt_misc and an overlay of /usr/lib.
+check_namespace() {
   local out
-  if ! out=$(unshare --user --map-root-user --mount sh -c \
-      'mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc && test -w /proc/sys/fs/binfmt_misc/register' 2>&1); then
-    echo "no private user namespace with its own binfmt_misc here (needs Linux 6.7 or newer): ${out:-failed}"
+  if ! out=$(unshare --user --map-root-user --mount sh -c '
+      mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc &&
+      test -w /proc/sys/fs/binfmt_misc/register &&
+      mount -t overlay vdk-check -o "lowerdir=/usr/lib:$0" /usr/lib' "$script_dir" 2>&1); then
+    echo "no private user namespace with its own binfmt_misc (Linux 6.7 or newer) and overlay here: ${out:-failed}"
     return 1
   fi
+}
+
+check() {
+  check_namespace || return 1
   [ -x "$qemu" ] || { echo "qemu-i386-static is missing (scripts/i686-emu.sh prepare)"; return 1; }
   [ -x "$root/usr/lib/wine/wine" ] || { echo "the 32-bit Wine is not prepared (scripts/i686-emu.sh prepare)"; return 1; }
 }
@@ -116,8 +128,14 @@ prepare_prefix() {
 # the one of the surrounding tests runs outside and cannot see the 32-bit Wine.
 run_test() {
   local reason
-  if ! reason=$(check); then
+  if ! reason=$(check_namespace); then
     echo "SKIPPED: shipped i686 programs cannot run here: $reason"
+    exit 77
+  fi
+  # Normally done by test.sh already; here for a test run on its own.
+  mkdir -p "$cache"
+  if ! (exec 8>"$cache/.lock"; flock 8; prepare) >&2; then
+    echo "SKIPPED: the i686 emulation could not be prepared (see above)"
     exit 77
   fi
   local own=""

@@ -16,9 +16,9 @@
 
 namespace {
 
-// An emulated start takes long: the first window may come a few minutes after the start
+// An emulated start is slow: the first window may come a minute or two after the start
 // on a loaded machine; everything after that is only a few times slower than native.
-const DWORD kStartMs = 600000;
+const DWORD kStartMs = 300000;
 const DWORD kStepMs = 120000;
 
 std::wstring Shipped(const wchar_t* name)
