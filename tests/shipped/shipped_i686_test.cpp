@@ -161,8 +161,8 @@ TEST(ShippedI686, VdkJoyConfig)
     Answer(tool, L"設定を保存しますか？", IDYES);
     Answer(tool, L"設定した内容を保存しました。", IDOK);
     ExpectEnds(tool);
-    // Confirm took Button3 from Cancel; the move key keeps it.
-    EXPECT_EQ("-1,-1,2,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,2,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1",
+    // Confirm took Button3 from the other function; the move key keeps it.
+    EXPECT_EQ("-1,-1,-1,-1,-1,-1,-1,2,-1,-1,-1,-1,-1,2,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1",
               settings.Read(L"padsin000"));
     EXPECT_EQ("1,1,1,1", settings.Read(L"padmode000"));
 }
