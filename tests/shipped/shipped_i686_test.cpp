@@ -77,6 +77,8 @@ public:
         RegCloseKey(hKey);
         if (result != ERROR_SUCCESS)
             return "<none>";
+        if (type == REG_DWORD && size != sizeof(DWORD))
+            return "<REG_DWORD of " + std::to_string(size) + " bytes>";
         if (type == REG_DWORD)
             return std::to_string(*reinterpret_cast<DWORD*>(data));
         return data;
@@ -115,7 +117,7 @@ TEST(ShippedI686, Wenboot)
 
     std::string line;
     ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ReadFileText(dir / L"cmdline.txt", &line) && !line.empty(); },
-                             kStartMs)) << "the launcher was not started";
+                             kStepMs)) << "the launcher was not started";
     std::string folder = e2e::Narrow(dir / L"stage");
     for (auto& c : folder)
         if (c >= 'a' && c <= 'z')
@@ -207,7 +209,7 @@ TEST(ShippedI686, VeldrakeConfig)
         L"0029", L"0030", L"0031", L"0032", L"0033", L"0034",
     };
     for (const wchar_t* number : kNumbers)
-        EXPECT_NE("<none>", settings.Read(number)) << e2e::Narrow(number);
+        EXPECT_EQ(std::string::npos, settings.Read(number).find('<')) << e2e::Narrow(number) << ": " << settings.Read(number);
     EXPECT_EQ("1", settings.Read(L"0000")) << "mip-mapping, ticked on the Global page";
     EXPECT_EQ("640", settings.Read(L"0001"));
     EXPECT_GT(script->createCount, 0u) << "the i686 d3d8 double was not loaded";
