@@ -174,7 +174,6 @@ enter() {
   # above 2 GB in 64 KB steps, which QEMU refuses one by one, slowly, for tens of seconds,
   # unless the addresses lie outside the guest's space.
   export QEMU_RESERVED_VA=0x7fff0000
-  export WINEDLLPATH="$root/usr/lib/i386-linux-gnu/wine"
   exec "$@"
 }
 
