@@ -127,12 +127,5 @@ void CGlobalPage::OnWindowMode()
     g_bModified = 1;
 }
 
-void CGlobalPage::OnGamepadSettings()
-{
-    // Starting the gamepad tool and waiting for it comes with the gamepad-tool support.
-}
-
-void CGlobalPage::OnCreateShortcut()
-{
-    // Creating the desktop link comes with the shell-link support.
-}
+// OnGamepadSettings and RunAndWait: GlobalPageGamepad.cpp.
+// OnCreateShortcut and CreateDesktopShortcut: GlobalPageShortcut.cpp.

@@ -180,15 +180,29 @@ bool Process::Start(const std::wstring& program, const LaunchOptions& options)
 
     STARTUPINFOW si = {};
     si.cb = sizeof si;
+    HANDLE hOutput = nullptr;
+    if (!options.stdoutFile.empty()) {
+        SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+        hOutput = CreateFileW(options.stdoutFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                              CREATE_ALWAYS, 0, nullptr);
+        if (hOutput == INVALID_HANDLE_VALUE)
+            return false;
+        si.dwFlags |= STARTF_USESTDHANDLES;
+        si.hStdOutput = hOutput;
+        si.hStdError = hOutput;
+    }
     // Under load Wine now and then refuses to start a program that was copied a moment
     // ago; a few more tries tell that apart from a program that cannot start at all.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (CreateProcessW(program.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
-                           dir.c_str(), &si, &m_info))
-            return true;
-        Sleep(200);
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        started = CreateProcessW(program.c_str(), &cmd[0], nullptr, nullptr, hOutput != nullptr,
+                                 0, nullptr, dir.c_str(), &si, &m_info) != FALSE;
+        if (!started)
+            Sleep(200);
     }
-    return false;
+    if (hOutput)
+        CloseHandle(hOutput);
+    return started;
 }
 
 bool Process::IsRunning() const

@@ -54,6 +54,8 @@ struct LaunchOptions
     // e.g. L"dinput8=n,b": Wine DLL overrides for the program's file name, set in Wine's
     // per-program settings while the Process object lives.
     std::wstring dllOverrides;
+    // When set, the program's standard output goes to this file, created anew.
+    std::wstring stdoutFile;
 };
 
 // A started program. The destructor ends it when it is still running.
