@@ -112,7 +112,6 @@ check() {
 # wineboot starts no 32-bit process), with Wine's 32-bit DLLs linked into syswow64.
 prepare_prefix() {
   source "$script_dir/wine-env.sh"
-  export WINE64
   wine_prepare_prefix
   local dll sys="$WINEPREFIX/drive_c/windows/syswow64"
   if [ ! -f "$WINEPREFIX/.vdk-i686" ]; then
@@ -124,7 +123,7 @@ prepare_prefix() {
   fi
 }
 
-# Runs a test program under wine64 in the namespace, with its own prefix and wineserver:
+# Runs a test program with scripts/wine-run in the namespace, with its own prefix and wineserver:
 # the one of the surrounding tests runs outside and cannot see the 32-bit Wine.
 run_test() {
   local reason
@@ -154,7 +153,7 @@ run_test() {
     flock 8
     prepare_prefix
     unshare --user --map-root-user --mount "$0" __enter sh -c \
-      '"$WINE64" "$@"; status=$?; "$WINESERVER" -k 2>/dev/null; exit $status' sh "$@"
+      '"$0" "$@"; status=$?; "$WINESERVER" -k 2>/dev/null; exit $status' "$script_dir/wine-run" "$@"
   ) || status=$?
   [ -z "$own" ] || rm -rf "$own" "$own.lock"
   return $status
