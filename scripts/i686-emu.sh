@@ -5,8 +5,8 @@
 #   scripts/i686-emu.sh prepare         downloads and unpacks what is missing (cached)
 #   scripts/i686-emu.sh check           says why the emulation cannot run here, if it cannot
 #   scripts/i686-emu.sh run CMD ARGS..  runs CMD inside the emulation's namespace
-#   scripts/i686-emu.sh test EXE ARGS.. runs a Windows test program there under wine64, in a
-#                                       prefix of its own; exit code 77 when it cannot run here
+#   scripts/i686-emu.sh test EXE ARGS.. runs a 64-bit Windows test program there with wine-run,
+#                                       in a prefix of its own; exit code 77 when it cannot run here
 #
 # The 32-bit Wine comes from Debian's i386 packages, unpacked into a folder of its own
 # (installing wine32:i386 would pull in and upgrade hundreds of the system's libraries).
@@ -169,9 +169,10 @@ enter() {
     > /proc/sys/fs/binfmt_misc/register
   mount -t overlay vdk-i686 -o "lowerdir=/usr/lib:$root/usr/lib" /usr/lib
   export QEMU_LD_PREFIX="$root"
-  # A guest address space of 2 GB: Wine's 32-bit start-up tries to reserve everything
-  # above 2 GB in 64 KB steps, which QEMU refuses one by one, slowly, for tens of seconds,
-  # unless the addresses lie outside the guest's space.
+  # A guest address space of 2 GB. Without a preloader (Debian's wine32 has none) Wine's
+  # 32-bit start-up reserves the space above 2 GB, halving the range after each failed try
+  # down to 64 KB pieces; QEMU places none of them where asked, and its 32,000 failed tries
+  # took some 50 s. Outside the guest's space they fail at once.
   export QEMU_RESERVED_VA=0x7fff0000
   exec "$@"
 }
