@@ -355,12 +355,41 @@ std::vector<int> MessageBoxButtons(HWND hBox)
     return ids;
 }
 
+std::vector<DWORD> ScreenPixels(const RECT& screen)
+{
+    const int width = screen.right - screen.left;
+    const int height = screen.bottom - screen.top;
+    if (width <= 0 || height <= 0)
+        return {};
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = width;
+    bmi.bmiHeader.biHeight = -height;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HDC hScreen = GetDC(nullptr);
+    HDC hMem = CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HGDIOBJ hOld = SelectObject(hMem, hBitmap);
+    BitBlt(hMem, 0, 0, width, height, hScreen, screen.left, screen.top, SRCCOPY);
+    GdiFlush();
+    std::vector<DWORD> pixels(static_cast<const DWORD*>(pBits), static_cast<const DWORD*>(pBits) + width * height);
+    SelectObject(hMem, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hMem);
+    ReleaseDC(nullptr, hScreen);
+    for (DWORD& pixel : pixels)
+        pixel &= 0xFFFFFF;
+    return pixels;
+}
+
 namespace {
 
 const int kIconSize = 32;
 
-// 32 x 32 pixels (0x00RRGGBB) of a screen area, or of an icon drawn on `background`.
-std::vector<DWORD> IconPixels(HICON hIcon, const RECT* pScreen, COLORREF background = 0)
+// 32 x 32 pixels (0x00RRGGBB) of an icon drawn on `background`.
+std::vector<DWORD> IconPixels(HICON hIcon, COLORREF background)
 {
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
@@ -369,25 +398,19 @@ std::vector<DWORD> IconPixels(HICON hIcon, const RECT* pScreen, COLORREF backgro
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     void* pBits = nullptr;
-    HDC hScreen = GetDC(nullptr);
-    HDC hMem = CreateCompatibleDC(hScreen);
+    HDC hMem = CreateCompatibleDC(nullptr);
     HBITMAP hBitmap = CreateDIBSection(hMem, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
     HGDIOBJ hOld = SelectObject(hMem, hBitmap);
-    if (pScreen != nullptr) {
-        BitBlt(hMem, 0, 0, kIconSize, kIconSize, hScreen, pScreen->left, pScreen->top, SRCCOPY);
-    } else {
-        RECT all = {0, 0, kIconSize, kIconSize};
-        HBRUSH hBrush = CreateSolidBrush(background);
-        FillRect(hMem, &all, hBrush);
-        DeleteObject(hBrush);
-        DrawIconEx(hMem, 0, 0, hIcon, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
-    }
+    RECT all = {0, 0, kIconSize, kIconSize};
+    HBRUSH hBrush = CreateSolidBrush(background);
+    FillRect(hMem, &all, hBrush);
+    DeleteObject(hBrush);
+    DrawIconEx(hMem, 0, 0, hIcon, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
     GdiFlush();
     std::vector<DWORD> pixels(static_cast<const DWORD*>(pBits), static_cast<const DWORD*>(pBits) + kIconSize * kIconSize);
     SelectObject(hMem, hOld);
     DeleteObject(hBitmap);
     DeleteDC(hMem);
-    ReleaseDC(nullptr, hScreen);
     for (DWORD& pixel : pixels)
         pixel &= 0xFFFFFF;
     return pixels;
@@ -422,7 +445,7 @@ int MessageBoxIcon(HWND hBox, DWORD timeoutMs)
             SetForegroundWindow(hBox);
             RECT rect;
             GetWindowRect(hIconStatic, &rect);
-            std::vector<DWORD> shown = IconPixels(nullptr, &rect);
+            std::vector<DWORD> shown = ScreenPixels({rect.left, rect.top, rect.left + kIconSize, rect.top + kIconSize});
             // The corner is the box's background, which the icon leaves uncovered.
             DWORD corner = shown[0];
             if (std::count(shown.begin(), shown.end(), corner) == static_cast<long>(shown.size()))
@@ -431,7 +454,7 @@ int MessageBoxIcon(HWND hBox, DWORD timeoutMs)
             long long best = -1;
             for (const auto& icon : kIcons) {
                 long long distance =
-                    PixelDistance(shown, IconPixels(LoadIconW(nullptr, MAKEINTRESOURCEW(icon.id)), nullptr, background));
+                    PixelDistance(shown, IconPixels(LoadIconW(nullptr, MAKEINTRESOURCEW(icon.id)), background));
                 if (best < 0 || distance < best) {
                     best = distance;
                     found = icon.flag;

@@ -103,6 +103,9 @@ std::vector<int> MessageBoxButtons(HWND hBox);
 // the icon has been painted; -1 when it never was.
 int MessageBoxIcon(HWND hBox, DWORD timeoutMs = kDefaultTimeoutMs);
 
+// The pixels (0x00RRGGBB, rows top down) of a rectangle of the screen, as it shows now.
+std::vector<DWORD> ScreenPixels(const RECT& screen);
+
 std::wstring WindowText(HWND hWnd);
 std::wstring ClassName(HWND hWnd);
 std::wstring ControlText(HWND hDlg, int id);

@@ -83,23 +83,13 @@ RECT BlackBox(HWND hWnd, const RECT& area)
     ClientToScreen(hWnd, &origin);
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC hScreen = GetDC(nullptr);
-    HDC hMem = CreateCompatibleDC(hScreen);
-    HBITMAP hBitmap = CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ hOld = SelectObject(hMem, hBitmap);
-    BitBlt(hMem, 0, 0, width, height, hScreen, origin.x, origin.y, SRCCOPY);
-    const DWORD* pixels = static_cast<const DWORD*>(bits);
+    const std::vector<DWORD> pixels = e2e::ScreenPixels({ origin.x, origin.y, origin.x + width, origin.y + height });
+    if (pixels.empty())
+        return box;
     bool found = false;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if ((pixels[y * width + x] & 0xFFFFFF) != 0)
+            if (pixels[static_cast<size_t>(y * width + x)] != 0)
                 continue;
             if (!found) {
                 box = { x, y, x + 1, y + 1 };
@@ -111,10 +101,6 @@ RECT BlackBox(HWND hWnd, const RECT& area)
             box.bottom = std::max<LONG>(box.bottom, y + 1);
         }
     }
-    SelectObject(hMem, hOld);
-    DeleteObject(hBitmap);
-    DeleteDC(hMem);
-    ReleaseDC(nullptr, hScreen);
     if (found)
         OffsetRect(&box, area.left, area.top);
     return box;
