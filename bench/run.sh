@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 
 root="$PWD"
-build="$root/build-bench"
+build="$root/build/bench"
 dist="$build/dist"
 runs="${BENCH_RUNS:-9}"
 idle_seconds="${BENCH_IDLE_SECONDS:-20}"

@@ -15,14 +15,23 @@ namespace {
 }
 }  // namespace
 
+// All of the library's helpers of this kind are here, so that none of its own comes in.
 namespace std {
+[[noreturn]] void __throw_bad_exception() { Fail(); }
 [[noreturn]] void __throw_bad_alloc() { Fail(); }
 [[noreturn]] void __throw_bad_array_new_length() { Fail(); }
-[[noreturn]] void __throw_length_error(const char*) { Fail(); }
+[[noreturn]] void __throw_bad_cast() { Fail(); }
+[[noreturn]] void __throw_bad_typeid() { Fail(); }
 [[noreturn]] void __throw_logic_error(const char*) { Fail(); }
+[[noreturn]] void __throw_domain_error(const char*) { Fail(); }
+[[noreturn]] void __throw_invalid_argument(const char*) { Fail(); }
+[[noreturn]] void __throw_length_error(const char*) { Fail(); }
 [[noreturn]] void __throw_out_of_range(const char*) { Fail(); }
 [[noreturn]] void __throw_out_of_range_fmt(const char*, ...) { Fail(); }
-[[noreturn]] void __throw_invalid_argument(const char*) { Fail(); }
+[[noreturn]] void __throw_runtime_error(const char*) { Fail(); }
+[[noreturn]] void __throw_range_error(const char*) { Fail(); }
+[[noreturn]] void __throw_overflow_error(const char*) { Fail(); }
+[[noreturn]] void __throw_underflow_error(const char*) { Fail(); }
 [[noreturn]] void __throw_bad_function_call() { Fail(); }
 }  // namespace std
 
