@@ -22,10 +22,21 @@ IDirect3DDevice8* g_pDevice = NULL;
 
 BOOL CALLBACK NextDevice(LPCDIDEVICEINSTANCEA, LPVOID) { return DIENUM_CONTINUE; }
 
+// Each floor loads only its own device library, as each tool imports only its own.
+template <typename TProc>
+TProc Load(const wchar_t* pszDll, const char* pszProc)
+{
+    HMODULE hModule = LoadLibraryW(pszDll);
+    return hModule != NULL ? reinterpret_cast<TProc>(reinterpret_cast<void*>(GetProcAddress(hModule, pszProc)))
+                           : NULL;
+}
+
 void EnumerateControllers()
 {
-    if (FAILED(DirectInput8Create(GetModuleHandleW(NULL), 0x0800, IID_IDirectInput8A,
-                                  reinterpret_cast<void**>(&g_pDI), NULL)))
+    typedef HRESULT(WINAPI * CreateProc)(HINSTANCE, DWORD, REFIID, LPVOID*, LPUNKNOWN);
+    CreateProc pCreate = Load<CreateProc>(L"dinput8.dll", "DirectInput8Create");
+    if (pCreate == NULL || FAILED(pCreate(GetModuleHandleW(NULL), 0x0800, IID_IDirectInput8A,
+                                          reinterpret_cast<void**>(&g_pDI), NULL)))
         return;
     g_pDI->EnumDevices(DI8DEVCLASS_GAMECTRL, NextDevice, NULL, DIEDFL_ATTACHEDONLY | DIEDFL_FORCEFEEDBACK);
     g_pDI->EnumDevices(DI8DEVCLASS_GAMECTRL, NextDevice, NULL, DIEDFL_ATTACHEDONLY);
@@ -33,7 +44,9 @@ void EnumerateControllers()
 
 void CreateDevice(HWND hWnd)
 {
-    g_pD3D = Direct3DCreate8(D3D_SDK_VERSION);
+    typedef IDirect3D8*(WINAPI * CreateProc)(UINT);
+    CreateProc pCreate = Load<CreateProc>(L"d3d8.dll", "Direct3DCreate8");
+    g_pD3D = pCreate != NULL ? pCreate(D3D_SDK_VERSION) : NULL;
     D3DDISPLAYMODE mode;
     if (g_pD3D == NULL || FAILED(g_pD3D->GetAdapterDisplayMode(D3DADAPTER_DEFAULT, &mode)))
         return;

@@ -144,7 +144,9 @@ idle_line() {
   hz=$(getconf CLK_TCK)
   program=$(winepath_of "$dist/x86_64/$name")
   : >"$out"
-  harness hold $((idle_seconds + 4)) "$program" >"$out" &
+  # Straight into the file: a filter between would hold the line back until the end.
+  "$WINE64" "$(winepath_of "$bin/bench_harness.exe")" hold $((idle_seconds + 4)) "$program" \
+    >"$out" 2>>"$log" &
   local holder=$!
   for i in $(seq 600); do
     grep -q -E 'visible|failed' "$out" && break

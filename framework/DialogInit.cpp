@@ -67,6 +67,9 @@ BOOL CDialog::ExecuteDlgInit(UINT nIDTemplate)
 
     const DWORD kHeaderSize = sizeof(WORD) + sizeof(WORD) + sizeof(DWORD);
     DWORD nOffset = 0;
+    // The records of one control follow each other: look its window up once for them.
+    WORD nLastIDC = 0;
+    HWND hWndCtrl = NULL;
     while (nOffset + sizeof(WORD) <= nSize) {
         WORD nIDC = *reinterpret_cast<const WORD UNALIGNED*>(pData + nOffset);
         if (nIDC == 0)
@@ -80,8 +83,13 @@ BOOL CDialog::ExecuteDlgInit(UINT nIDTemplate)
             return FALSE;  // a length beyond the resource
         UINT nAddString = AddStringMessage(nMessage);
         if (nAddString != 0) {
+            if (nIDC != nLastIDC) {
+                hWndCtrl = ::GetDlgItem(m_hWnd, nIDC);
+                nLastIDC = nIDC;
+            }
             std::wstring text = DecodeText(pData + nOffset, nLength);
-            ::SendDlgItemMessageW(m_hWnd, nIDC, nAddString, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            if (hWndCtrl != NULL)
+                ::SendMessageW(hWndCtrl, nAddString, 0, reinterpret_cast<LPARAM>(text.c_str()));
         }
         nOffset += nLength;
     }
