@@ -73,8 +73,10 @@ public:
 
     void Resume()
     {
-        if (m_hWnd != NULL)
+        if (m_hWnd != NULL) {
             ::SendMessageW(m_hWnd, WM_SETREDRAW, TRUE, 0);
+            ::InvalidateRect(m_hWnd, NULL, TRUE);  // redraw on is no repaint by itself
+        }
         m_hWnd = NULL;
     }
 
