@@ -57,7 +57,10 @@ BOOL CConfigApp::InitInstance()
 {
     SetThreadLocale(kJapaneseLocale);
 
-    // Both mutexes stay owned until the process ends, so they need no release here.
+    // The first copy owns "VELDRAKE Config" and releases both mutexes when its dialog has
+    // closed. A second copy holds "VELDRAKE Config Mutex" while it shows its warning and
+    // ends without releasing anything: the system lets a mutex go with the process that
+    // held it, so the copy after it warns again.
     g_hInstanceMutex = CreateMutexA(NULL, TRUE, "VELDRAKE Config");
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
         WarnAlreadyRunning();

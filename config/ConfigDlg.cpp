@@ -25,22 +25,7 @@ const UINT kWatchIntervalMs = 100;
 const UINT kProbeWidth = 640;
 const UINT kProbeHeight = 480;
 
-// Tab texts in tab order; tab i shows page i of PageOfTab.
-const UINT kTabTexts[] = {
-    IDS_TAB_GLOBAL, IDS_TAB_SCREENSIZE, IDS_TAB_TEXTUREPERFORMANCE,
-    IDS_TAB_3DMAP,  IDS_TAB_SOUND,      IDS_TAB_ETC,
-};
-const int kTabCount = sizeof(kTabTexts) / sizeof(kTabTexts[0]);
-
-// Constructs a page and gives it its window inside the tab control.
-template <class TPage>
-TPage* CreatePage(UINT nTemplate, CWnd* pTab, int nShow)
-{
-    TPage* pPage = new TPage();
-    pPage->Create(nTemplate, pTab);
-    pPage->ShowWindow(nShow);
-    return pPage;
-}
+const int kTabCount = 6;
 
 template <class T>
 void DeleteAndClear(T*& p)
@@ -50,6 +35,31 @@ void DeleteAndClear(T*& p)
 }
 
 } // namespace
+
+// The pages in tab order: tab i has the text, template and page of row i.
+#define CONFIG_PAGE(tabText, page, member, pageTemplate)                                          \
+    {tabText, pageTemplate, &CConfigDlg::CreatePageInto<page, &CConfigDlg::member>,              \
+     &CConfigDlg::PageIn<page, &CConfigDlg::member>}
+const CConfigDlg::PageSlot CConfigDlg::s_aPages[kTabCount] = {
+    CONFIG_PAGE(IDS_TAB_GLOBAL, CGlobalPage, m_pGlobalPage, IDD_PAGE_GLOBAL),
+    CONFIG_PAGE(IDS_TAB_SCREENSIZE, CScreenSizePage, m_pScreenSizePage, IDD_PAGE_SCREENSIZE),
+    CONFIG_PAGE(IDS_TAB_TEXTUREPERFORMANCE, CTexturePerformancePage, m_pTexturePerformancePage,
+                IDD_PAGE_TEXTUREPERFORMANCE),
+    CONFIG_PAGE(IDS_TAB_3DMAP, C3DMapPage, m_p3DMapPage, IDD_PAGE_3DMAP),
+    CONFIG_PAGE(IDS_TAB_SOUND, CSoundPage, m_pSoundPage, IDD_PAGE_SOUND),
+    CONFIG_PAGE(IDS_TAB_ETC, CEtcPage, m_pEtcPage, IDD_PAGE_ETC),
+};
+#undef CONFIG_PAGE
+
+// Constructs a page into its member and gives it its window inside the tab control.
+template <class TPage, TPage* CConfigDlg::*pMember>
+CDialog* CConfigDlg::CreatePageInto(UINT nTemplate)
+{
+    TPage* pPage = new TPage();
+    this->*pMember = pPage;
+    pPage->Create(nTemplate, &m_tab);
+    return pPage;
+}
 
 const MessageMap* CConfigDlg::GetMessageMap() const
 {
@@ -163,31 +173,25 @@ void CConfigDlg::InsertTabs()
 {
     for (int i = 0; i < kTabCount; ++i) {
         CString text;
-        text.LoadString(kTabTexts[i]);
+        text.LoadString(s_aPages[i].nTabText);
         m_tab.InsertItem(m_tab.GetItemCount(), text);
     }
 }
 
 void CConfigDlg::CreatePages()
 {
-    m_pGlobalPage = CreatePage<CGlobalPage>(IDD_PAGE_GLOBAL, &m_tab, SW_SHOW);
-    m_pScreenSizePage = CreatePage<CScreenSizePage>(IDD_PAGE_SCREENSIZE, &m_tab, SW_HIDE);
-    m_pTexturePerformancePage =
-        CreatePage<CTexturePerformancePage>(IDD_PAGE_TEXTUREPERFORMANCE, &m_tab, SW_HIDE);
-    m_p3DMapPage = CreatePage<C3DMapPage>(IDD_PAGE_3DMAP, &m_tab, SW_HIDE);
-    m_pSoundPage = CreatePage<CSoundPage>(IDD_PAGE_SOUND, &m_tab, SW_HIDE);
-    m_pEtcPage = CreatePage<CEtcPage>(IDD_PAGE_ETC, &m_tab, SW_HIDE);
+    // The first tab is the selected one at the start: only its page shows.
+    for (int i = 0; i < kTabCount; ++i) {
+        CDialog* pPage = (this->*s_aPages[i].pfnCreate)(s_aPages[i].nTemplate);
+        pPage->ShowWindow(i == 0 ? SW_SHOW : SW_HIDE);
+    }
 }
 
 CDialog* CConfigDlg::PageOfTab(int nTab) const
 {
-    CDialog* const pages[kTabCount] = {
-        m_pGlobalPage, m_pScreenSizePage, m_pTexturePerformancePage,
-        m_p3DMapPage,  m_pSoundPage,      m_pEtcPage,
-    };
     if (nTab < 0 || nTab >= kTabCount)
         return NULL;
-    return pages[nTab];
+    return (this->*s_aPages[nTab].pfnPage)();
 }
 
 void CConfigDlg::OnTabSelChanging(NMHDR* /*pNMHDR*/, LRESULT* pResult)

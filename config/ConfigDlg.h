@@ -52,6 +52,20 @@ private:
     void CreatePages();
     CDialog* PageOfTab(int nTab) const;
 
+    // One row per tab, in tab order (see s_aPages).
+    struct PageSlot
+    {
+        UINT nTabText;    // string id of the tab's text
+        UINT nTemplate;   // the page's dialog template
+        CDialog* (CConfigDlg::*pfnCreate)(UINT nTemplate);  // constructs the page into its member
+        CDialog* (CConfigDlg::*pfnPage)() const;            // the page's member
+    };
+    static const PageSlot s_aPages[];
+    template <class TPage, TPage* CConfigDlg::*pMember>
+    CDialog* CreatePageInto(UINT nTemplate);
+    template <class TPage, TPage* CConfigDlg::*pMember>
+    CDialog* PageIn() const { return this->*pMember; }
+
     CTabCtrl m_tab;
     HICON m_hIcon;
     CGlobalPage* m_pGlobalPage;

@@ -11,6 +11,9 @@ namespace {
 const int kGammaPosMin = 0;
 const int kGammaPosMax = 100;
 const int kGammaPosZero = 50;
+// A float, as the game reads the stored gamma: the step is 0.02 rounded to float, so a
+// position stores exactly the bits the game has always been given (15 steps give the
+// float nearest to 0.29999998, not 0.3). A double step would store other bits.
 const float kGammaStep = 0.02f;
 
 // The slider position that shows a stored gamma: truncated, not rounded, so a value
@@ -127,12 +130,5 @@ void CGlobalPage::OnWindowMode()
     g_bModified = 1;
 }
 
-void CGlobalPage::OnGamepadSettings()
-{
-    // Starting the gamepad tool and waiting for it comes with the gamepad-tool support.
-}
-
-void CGlobalPage::OnCreateShortcut()
-{
-    // Creating the desktop link comes with the shell-link support.
-}
+// OnGamepadSettings and RunAndWait: GlobalPageGamepad.cpp.
+// OnCreateShortcut and CreateDesktopShortcut: GlobalPageShortcut.cpp.

@@ -8,6 +8,10 @@ class CGlobalPage : public CConfigPage
 public:
     explicit CGlobalPage(CWnd* pParent = NULL);
 
+    // Starts the command line and waits, hidden and dropping every message of this
+    // thread, until that program has ended; then shows the main window again. Returns 0.
+    int RunAndWait(const char* pszCommandLine);
+
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
@@ -21,6 +25,8 @@ protected:
 
 private:
     void ShowGammaText(double value);
+    // Creates the desktop link to the boot stub in folder; TRUE when it was saved.
+    BOOL CreateDesktopShortcut(const char* folder);
 
     int m_bMipMap;
     int m_bWindowMode;

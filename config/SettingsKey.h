@@ -1,6 +1,9 @@
 #pragma once
-// The game settings key, held open for the whole run with the best access obtainable.
+// The game settings key, held open for the whole run with the best access obtainable,
+// through the framework's registry key.
 #include <windows.h>
+
+#include "CRegKey.h"
 
 enum
 {
@@ -19,7 +22,7 @@ public:
     BOOL ReadDword(DWORD* pdwValue, const char* pszName);
     BOOL WriteDword(DWORD dwValue, const char* pszName);
 
-    HKEY m_hKey;
+    CRegKey m_key;
     int m_nMode;
 
 private:
@@ -27,5 +30,4 @@ private:
     CSettingsKey& operator=(const CSettingsKey&);
 
     BOOL CreateKey(REGSAM samDesired, int nMode);
-    void Close();
 };

@@ -145,6 +145,20 @@ INT_PTR CDialog::DoModal()
     return m_nModalResult;
 }
 
+// The modal loop. The framework runs its own loop rather than the system's (DialogBox)
+// so that every message can first pass the window objects' PreTranslateMessage:
+//  - Order: a message goes from its window up through the parents to this dialog, each
+//    object's PreTranslateMessage first (a tab page hands Enter and Esc on to the main
+//    dialog); a dialog's PreTranslateMessage then does the dialog keys; only a message
+//    that nobody took is translated and dispatched. Key messages addressed to a dialog
+//    window itself reach the dialog's own handlers before the dialog keys.
+//  - Nesting: a handler may run another modal loop (a sub-dialog, a message box); the
+//    outer loop waits inside that handler, and the nested loop keeps dispatching every
+//    window's messages, timers included, so the owner's timers go on ticking. EndDialog
+//    only sets a flag, so a dialog ends once the handler that called it has returned.
+//  - Temporary window objects are dropped only by the outermost loop, between messages,
+//    so that a pointer from FromHandle stays valid for the whole message that got it.
+//  - WM_QUIT ends the dialog and is posted again for the loops outside.
 void CDialog::RunModalLoop()
 {
     ++g_nModalDepth;
@@ -184,11 +198,51 @@ BOOL CDialog::PreTranslateTree(MSG* pMsg) const
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
-    bool bInput = (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) ||
-                  (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST);
-    if (!bInput || m_hWnd == NULL)
+    bool bKey = pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST;
+    bool bMouse = pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST;
+    if (!(bKey || bMouse) || m_hWnd == NULL)
         return FALSE;
+    if (bKey && pMsg->hwnd == m_hWnd && m_ownKeyStage == OwnKeyStage::None && MapsMessage(pMsg->message))
+        return RouteOwnKey(pMsg);
     return ::IsDialogMessageW(m_hWnd, pMsg);
+}
+
+// A key addressed to the dialog window itself: IsDialogMessage would act on it (a
+// character as a mnemonic) before any handler of the dialog saw it. The handler goes
+// first; only when it asks for default processing do the dialog keys follow, and the
+// message they dispatch back to the dialog then skips the map (the handler has had it).
+BOOL CDialog::RouteOwnKey(MSG* pMsg)
+{
+    m_ownKey = *pMsg;
+    m_ownKeyStage = OwnKeyStage::Handler;
+    ::DispatchMessageW(pMsg);
+    if (m_ownKeyStage == OwnKeyStage::DefaultAsked && m_hWnd != NULL) {
+        m_ownKeyStage = OwnKeyStage::DialogKeys;
+        ::IsDialogMessageW(m_hWnd, &m_ownKey);
+    }
+    m_ownKeyStage = OwnKeyStage::None;
+    return TRUE;
+}
+
+bool CDialog::IsOwnKey(UINT message, WPARAM wParam) const
+{
+    return message == m_ownKey.message && wParam == m_ownKey.wParam;
+}
+
+LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_ownKeyStage == OwnKeyStage::DialogKeys && IsOwnKey(message, wParam))
+        return CWnd::DefWindowProc(message, wParam, lParam);
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_ownKeyStage == OwnKeyStage::Handler && IsOwnKey(message, wParam)) {
+        m_ownKeyStage = OwnKeyStage::DefaultAsked;
+        return 0;
+    }
+    return CWnd::DefWindowProc(message, wParam, lParam);
 }
 
 void CDialog::EndDialog(int nResult)

@@ -29,8 +29,14 @@ public:
     virtual void OnOK();      // IDOK: UpdateData(TRUE), then EndDialog(IDOK)
     virtual void OnCancel();  // IDCANCEL (Esc, close box, Alt+F4, system menu Close): EndDialog(IDCANCEL)
 
-    // Dialog keys (Tab, arrows, Enter, Esc, mnemonics) through IsDialogMessage.
+    // Dialog keys (Tab, arrows, Enter, Esc, mnemonics) through IsDialogMessage. A key
+    // message addressed to the dialog window itself goes first to the dialog's own
+    // handler when its map has one (OnKeyDown, OnChar, ...); the handler's default
+    // processing (Default()) is then the dialog-key handling, so a handler that returns
+    // without it drops the key, mnemonics included.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     const MessageMap* GetMessageMap() const override;
 
     // Focus moves along the tab order, as Tab and Shift+Tab do.
@@ -54,8 +60,15 @@ private:
     void RunModalLoop();
     HWND FindOwner() const;
     BOOL PreTranslateTree(MSG* pMsg) const;
+    BOOL RouteOwnKey(MSG* pMsg);
+    bool IsOwnKey(UINT message, WPARAM wParam) const;
 
     bool m_bModalLoop = false;   // inside this dialog's DoModal loop
     bool m_bEndModal = false;    // EndDialog was called
     INT_PTR m_nModalResult = -1;
+
+    // The own key message being routed (see PreTranslateMessage) and where it is.
+    enum class OwnKeyStage { None, Handler, DefaultAsked, DialogKeys };
+    MSG m_ownKey = {};
+    OwnKeyStage m_ownKeyStage = OwnKeyStage::None;
 };

@@ -1,6 +1,7 @@
 #include "CWnd.h"
 
 #include <memory>
+#include <vector>
 #include <unordered_map>
 
 #include "Controls.h"
@@ -14,20 +15,32 @@ namespace {
 // The framework runs on one UI thread; these maps and the current message belong to it.
 std::unordered_map<HWND, CWnd*> g_permanentMap;
 std::unordered_map<HWND, std::unique_ptr<CWnd>> g_temporaryMap;
+// Temporaries whose handle has since become permanent: pointers handed out earlier in
+// the same message stay valid until the loop is idle.
+std::vector<std::unique_ptr<CWnd>> g_retiredTemporaries;
 MSG g_currentMessage = {};
 int g_dispatchDepth = 0;
 
 CWnd* g_pWndInit = nullptr;
 HHOOK g_hCreateHook = NULL;
 
-// Attaches the first window created after AfxHookWindowCreate to the waiting object,
-// before the window's first message, so that its map sees WM_CREATE.
+bool IsDialogClassWindow(HWND hWnd)
+{
+    wchar_t className[16] = L"";
+    return ::GetClassNameW(hWnd, className, 16) > 0 && lstrcmpW(className, L"#32770") == 0;
+}
+
+// Attaches the dialog window created after AfxHookWindowCreate to the waiting object,
+// before the window's first message, so that its map sees WM_CREATE. Windows of other
+// classes created on the thread first (an input method's window on Japanese systems)
+// are not the object's and pass.
 LRESULT CALLBACK CreateHookProc(int nCode, WPARAM wParam, LPARAM lParam)
 {
-    if (nCode == HCBT_CREATEWND && g_pWndInit != nullptr) {
+    HWND hWnd = reinterpret_cast<HWND>(wParam);
+    if (nCode == HCBT_CREATEWND && g_pWndInit != nullptr && IsDialogClassWindow(hWnd)) {
         CWnd* pWnd = g_pWndInit;
         g_pWndInit = nullptr;
-        pWnd->SubclassWindow(reinterpret_cast<HWND>(wParam));
+        pWnd->SubclassWindow(hWnd);
     }
     return CallNextHookEx(g_hCreateHook, nCode, wParam, lParam);
 }
@@ -75,8 +88,10 @@ void AfxUnhookWindowCreate()
 
 void AfxDeleteTempWindows()
 {
-    if (g_dispatchDepth == 0)
+    if (g_dispatchDepth == 0) {
         g_temporaryMap.clear();
+        g_retiredTemporaries.clear();
+    }
 }
 
 // ---- Handle map -------------------------------------------------------------------------
@@ -84,13 +99,26 @@ void AfxDeleteTempWindows()
 CWnd::~CWnd()
 {
     delete m_pClientDC;
-    if (m_hWnd != NULL && FromHandlePermanent(m_hWnd) == this) {
-        // The object goes first: its window cannot outlive it.
-        HWND hWnd = m_hWnd;
+    if (m_hWnd == NULL || FromHandlePermanent(m_hWnd) != this)
+        return;
+    // The derived parts of this object are gone: the window stops reaching it before
+    // anything else happens to the window.
+    HWND hWnd = UnsubclassWindow();
+    // A child window goes with its parent. Destroying it here would send notifications
+    // (a combo's kill-focus, ...) to the parent's object, which is likely the one being
+    // destroyed: controls are members of their dialog. A top-level window cannot outlive
+    // its object.
+    if (::IsWindow(hWnd) && !(::GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD))
         ::DestroyWindow(hWnd);
-        if (m_hWnd != NULL)
-            Detach();
-    }
+}
+
+HWND CWnd::GetSafeHwnd() const
+{
+    // Callers rely on a NULL object giving NULL; the compiler may assume `this` is never
+    // NULL, so the test goes through a copy it cannot see into.
+    const CWnd* pThis = this;
+    __asm__("" : "+r"(pThis));
+    return pThis != nullptr ? pThis->m_hWnd : NULL;
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd)
@@ -117,7 +145,11 @@ BOOL CWnd::Attach(HWND hWnd)
 {
     if (hWnd == NULL || m_hWnd != NULL || FromHandlePermanent(hWnd) != nullptr)
         return FALSE;
-    g_temporaryMap.erase(hWnd);
+    auto itTemp = g_temporaryMap.find(hWnd);
+    if (itTemp != g_temporaryMap.end()) {
+        g_retiredTemporaries.push_back(std::move(itTemp->second));
+        g_temporaryMap.erase(itTemp);
+    }
     g_permanentMap[hWnd] = this;
     m_hWnd = hWnd;
     return TRUE;
@@ -216,6 +248,11 @@ const MessageMap* CWnd::GetMessageMap() const
 {
     static const MessageMap map(nullptr, nullptr, 0);
     return &map;
+}
+
+BOOL CWnd::MapsMessage(UINT message) const
+{
+    return FindEntry(GetMessageMap(), message, 0, 0) != nullptr;
 }
 
 const MessageEntry* CWnd::FindEntry(const MessageMap* pMap, UINT message, UINT code, UINT id)

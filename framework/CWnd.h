@@ -41,7 +41,8 @@ public:
     virtual ~CWnd();
 
     operator HWND() const { return m_hWnd; }
-    HWND GetSafeHwnd() const { return m_hWnd; }
+    // The handle, or NULL when called on a NULL pointer (e.g. GetDlgItem of a missing control).
+    HWND GetSafeHwnd() const;
 
     // Handle map.
     static CWnd* FromHandle(HWND hWnd);           // permanent object, else a temporary one; NULL for NULL
@@ -137,6 +138,8 @@ public:
     static LRESULT CALLBACK WndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
+    // TRUE when this class's message map has an entry for `message` (not a command or notification).
+    BOOL MapsMessage(UINT message) const;
     // Runs the message map; FALSE when no entry handled the message.
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // Called after the window's last message (WM_NCDESTROY); the object is detached.
@@ -154,8 +157,9 @@ private:
     CDC* m_pClientDC = nullptr;   // reused by GetDC, so that drawing at every timer tick allocates nothing
 };
 
-// Objects whose window is being created by this thread: the next window created
-// is attached to it (so that it sees WM_CREATE). Used by CDialog.
+// An object whose dialog window is being created by this thread: the next window of the
+// dialog class created is attached to it (so that it sees WM_CREATE); other windows
+// created meanwhile (e.g. an input method's) pass. Used by CDialog.
 void AfxHookWindowCreate(CWnd* pWnd);
 void AfxUnhookWindowCreate();
 // Drops the temporary objects made by FromHandle; called by the outermost message loop when idle.

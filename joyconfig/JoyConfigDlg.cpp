@@ -82,22 +82,9 @@ void CJoyConfigDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_CAMERA_KEYS, m_btnCameraKeys);
     DDX_Control(pDX, IDC_MOVE_KEYS, m_btnMoveKeys);
     DDX_Control(pDX, IDC_MENU_KEYS, m_btnMenuKeys);
-    DDX_CBIndex(pDX, IDC_FN_AUTORUN, m_nAutoRun);
-    DDX_CBIndex(pDX, IDC_FN_MACRO_CTRL, m_nMacroCtrl);
-    DDX_CBIndex(pDX, IDC_FN_CAMERASWITCH, m_nCameraSwitch);
-    DDX_CBIndex(pDX, IDC_FN_MACRO_ALT, m_nMacroAlt);
-    DDX_CBIndex(pDX, IDC_FN_HEAL_TARGETLOCK, m_nHealTargetLock);
-    DDX_CBIndex(pDX, IDC_FN_CANCEL, m_nCancel);
-    DDX_CBIndex(pDX, IDC_FN_MAINMENU, m_nMainMenu);
-    DDX_CBIndex(pDX, IDC_FN_CONFIRM, m_nConfirm);
-    DDX_CBIndex(pDX, IDC_FN_ACTIVEWINDOW, m_nActiveWindow);
-    DDX_CBIndex(pDX, IDC_FN_HIDEMENU, m_nHideMenu);
-    DDX_CBIndex(pDX, IDC_FN_DIR_TO_MENU, m_nDirToMenu);
-    DDX_CBIndex(pDX, IDC_FN_DIR_TO_CAMERA, m_nDirToCamera);
-    DDX_CBIndex(pDX, IDC_FN_LOGOUT, m_nLogout);
+    for (const FunctionCombo& function : s_aFunctions)
+        DDX_CBIndex(pDX, function.nComboId, this->*function.pnMember);
     DDX_Text(pDX, IDC_HELPTEXT, m_strHelp);
-    DDX_CBIndex(pDX, IDC_FN_SCREENSHOT, m_nScreenshot);
-    DDX_CBIndex(pDX, IDC_FN_DIR_TOGGLE, m_nDirToggle);
 }
 
 const MessageMap* CJoyConfigDlg::GetMessageMap() const

@@ -8,6 +8,20 @@
 #include "resource.h"
 
 const int PAD_COMBO_BLANK = 32;  // the blank last entry of a function combo
+const int PAD_FUNCTION_COUNT = 15;
+
+class CJoyConfigDlg;
+struct AssignPattern;
+
+// One game function: its slot in "padsin000", its combo, the help line shown while the
+// combo is current, and the member that holds its assignment.
+struct FunctionCombo
+{
+    int nSlot;
+    int nComboId;
+    UINT nHelpId;
+    int CJoyConfigDlg::*pnMember;
+};
 
 class CJoyConfigDlg : public CDialog
 {
@@ -27,6 +41,13 @@ public:
     // Slots 0 to 26 of "padsin000" (NULL for 27) and mode flags 0 to 3 (NULL for 4).
     int* GetAssignSlot(int nSlot);
     int* GetModeSlot(int nIndex);
+
+    // The 15 game functions in slot order; the one place that ties slot, combo, help
+    // line and member together.
+    static const FunctionCombo s_aFunctions[PAD_FUNCTION_COUNT];
+    // The row of a function slot or of a combo id; NULL for any other.
+    static const FunctionCombo* FunctionOfSlot(int nSlot);
+    static const FunctionCombo* FunctionOfCombo(int nComboId);
 
     enum { IDD = IDD_JOYCONFIG_DIALOG };
 
@@ -79,6 +100,10 @@ protected:
     BOOL RemoveDuplicate(int nComboId);
     void OnSelchangeFunction();
     void ShowHelp(UINT nStringId);
+    // Replaces the whole assignment and the three options with a ready-made pattern.
+    void ApplyPattern(const AssignPattern& pattern);
+    // Runs capture and confirmation for one direction-key group (up, down, left, right).
+    void SetUpDirectionKeys(UINT nTitleId, BYTE bMenuMode, int anGroup[4]);
 
     // "padsin000" and "padmode000": loaded at start, tested and saved at close.
     void LoadPadValues();
@@ -135,9 +160,6 @@ protected:
     BYTE m_bAutoSave;    // the platform window was found: save without asking
     HICON m_hIcon;
 };
-
-// Function combo id by slot, 0 for the direction-key slots.
-extern const int g_anAssignComboId[PAD_SLOT_COUNT];
 
 // Buttons whose focus makes them the current control, with their help line.
 struct ButtonHelp

@@ -19,40 +19,6 @@ const ButtonHelp g_aButtonHelp[] = {
 
 namespace {
 
-// The function combos in tab order, with their slot and help line.
-struct FunctionCombo
-{
-    int nComboId;
-    int nSlot;
-    UINT nHelpId;
-};
-
-const FunctionCombo kFunctionCombos[] = {
-    { IDC_FN_CONFIRM, 7, IDS_HELP_CONFIRM },
-    { IDC_FN_CANCEL, 5, IDS_HELP_CANCEL },
-    { IDC_FN_ACTIVEWINDOW, 8, IDS_HELP_ACTIVEWINDOW },
-    { IDC_FN_MAINMENU, 6, IDS_HELP_MAINMENU },
-    { IDC_FN_AUTORUN, 0, IDS_HELP_AUTORUN },
-    { IDC_FN_MACRO_CTRL, 1, IDS_HELP_MACRO_CTRL },
-    { IDC_FN_MACRO_ALT, 3, IDS_HELP_MACRO_ALT },
-    { IDC_FN_LOGOUT, 12, IDS_HELP_LOGOUT },
-    { IDC_FN_HIDEMENU, 9, IDS_HELP_HIDEMENU },
-    { IDC_FN_HEAL_TARGETLOCK, 4, IDS_HELP_HEAL_TARGETLOCK },
-    { IDC_FN_CAMERASWITCH, 2, IDS_HELP_CAMERASWITCH },
-    { IDC_FN_SCREENSHOT, 25, IDS_HELP_SCREENSHOT },
-    { IDC_FN_DIR_TO_MENU, 10, IDS_HELP_DIR_TO_MENU },
-    { IDC_FN_DIR_TO_CAMERA, 11, IDS_HELP_DIR_TO_CAMERA },
-    { IDC_FN_DIR_TOGGLE, 26, IDS_HELP_DIR_TOGGLE },
-};
-
-const FunctionCombo* FindFunctionCombo(UINT nId)
-{
-    for (const FunctionCombo& combo : kFunctionCombos)
-        if (combo.nComboId == static_cast<int>(nId))
-            return &combo;
-    return NULL;
-}
-
 const UINT kKeyB = 0x42;        // VK B, character "B"
 const UINT kKeyNumpad2 = 0x62;  // VK_NUMPAD2, character "b"
 
@@ -66,23 +32,23 @@ void CJoyConfigDlg::ShowHelp(UINT nStringId)
 
 void CJoyConfigDlg::OnSetfocusFunction(UINT nID)
 {
-    const FunctionCombo* pCombo = FindFunctionCombo(nID);
-    if (pCombo == NULL)
+    const FunctionCombo* pFunction = FunctionOfCombo(static_cast<int>(nID));
+    if (pFunction == NULL)
         return;
-    m_pCurAssign = GetAssignSlot(pCombo->nSlot);
-    m_nCurCtrl = pCombo->nComboId;
-    ShowHelp(pCombo->nHelpId);
+    m_pCurAssign = &(this->*pFunction->pnMember);
+    m_nCurCtrl = pFunction->nComboId;
+    ShowHelp(pFunction->nHelpId);
 }
 
 void CJoyConfigDlg::OnKillfocusFunction(UINT nID)
 {
-    if (FindFunctionCombo(nID) != NULL)
+    if (FunctionOfCombo(static_cast<int>(nID)) != NULL)
         RemoveDuplicate(static_cast<int>(nID));
 }
 
 void CJoyConfigDlg::OnSelchangeFunctionCombo(UINT nID)
 {
-    if (FindFunctionCombo(nID) != NULL)
+    if (FunctionOfCombo(static_cast<int>(nID)) != NULL)
         OnSelchangeFunction();
 }
 
@@ -92,9 +58,9 @@ void CJoyConfigDlg::TrackFocus(CWnd* pNewWnd)
     if (hNew == NULL)
         return;
     // A function combo: its own focus gain follows at once and sets target and help line.
-    for (int nComboId : g_anAssignComboId) {
-        if (nComboId != 0 && ::GetDlgItem(m_hWnd, nComboId) == hNew) {
-            m_nCurCtrl = nComboId;
+    for (const FunctionCombo& function : s_aFunctions) {
+        if (::GetDlgItem(m_hWnd, function.nComboId) == hNew) {
+            m_nCurCtrl = function.nComboId;
             return;
         }
     }

@@ -86,11 +86,11 @@ BOOL CJoyConfigDlg::RemoveDuplicate(int nComboId)
     if (nSel == PAD_COMBO_BLANK)
         SendDlgItemMessage(nComboId, CB_SETCURSEL, static_cast<WPARAM>(-1));
     // Direction keys are never compared: one button may serve a function and a key.
-    for (int i = 0; int* pSlot = GetAssignSlot(i); ++i) {
-        int nOtherId = g_anAssignComboId[i];
-        if (nOtherId != 0 && nOtherId != nComboId && *pSlot == nSel) {
-            *pSlot = PAD_CODE_UNASSIGNED;
-            SendDlgItemMessage(nOtherId, CB_SETCURSEL, static_cast<WPARAM>(-1));
+    for (const FunctionCombo& function : s_aFunctions) {
+        int& nOther = this->*function.pnMember;
+        if (function.nComboId != nComboId && nOther == nSel) {
+            nOther = PAD_CODE_UNASSIGNED;
+            SendDlgItemMessage(function.nComboId, CB_SETCURSEL, static_cast<WPARAM>(-1));
         }
     }
     return UpdateData(TRUE);

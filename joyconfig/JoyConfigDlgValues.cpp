@@ -3,16 +3,40 @@
 
 #include <string.h>
 
-const int g_anAssignComboId[PAD_SLOT_COUNT] = {
-    IDC_FN_AUTORUN, IDC_FN_MACRO_CTRL, IDC_FN_CAMERASWITCH, IDC_FN_MACRO_ALT,
-    IDC_FN_HEAL_TARGETLOCK, IDC_FN_CANCEL, IDC_FN_MAINMENU, IDC_FN_CONFIRM,
-    IDC_FN_ACTIVEWINDOW, IDC_FN_HIDEMENU, IDC_FN_DIR_TO_MENU, IDC_FN_DIR_TO_CAMERA,
-    IDC_FN_LOGOUT,
-    0, 0, 0, 0,   // move keys up, down, left, right
-    0, 0, 0, 0,   // camera keys
-    0, 0, 0, 0,   // menu keys
-    IDC_FN_SCREENSHOT, IDC_FN_DIR_TOGGLE,
+// Slots 13 to 24 between logout and screenshot are the three direction-key groups.
+const FunctionCombo CJoyConfigDlg::s_aFunctions[PAD_FUNCTION_COUNT] = {
+    { 0, IDC_FN_AUTORUN, IDS_HELP_AUTORUN, &CJoyConfigDlg::m_nAutoRun },
+    { 1, IDC_FN_MACRO_CTRL, IDS_HELP_MACRO_CTRL, &CJoyConfigDlg::m_nMacroCtrl },
+    { 2, IDC_FN_CAMERASWITCH, IDS_HELP_CAMERASWITCH, &CJoyConfigDlg::m_nCameraSwitch },
+    { 3, IDC_FN_MACRO_ALT, IDS_HELP_MACRO_ALT, &CJoyConfigDlg::m_nMacroAlt },
+    { 4, IDC_FN_HEAL_TARGETLOCK, IDS_HELP_HEAL_TARGETLOCK, &CJoyConfigDlg::m_nHealTargetLock },
+    { 5, IDC_FN_CANCEL, IDS_HELP_CANCEL, &CJoyConfigDlg::m_nCancel },
+    { 6, IDC_FN_MAINMENU, IDS_HELP_MAINMENU, &CJoyConfigDlg::m_nMainMenu },
+    { 7, IDC_FN_CONFIRM, IDS_HELP_CONFIRM, &CJoyConfigDlg::m_nConfirm },
+    { 8, IDC_FN_ACTIVEWINDOW, IDS_HELP_ACTIVEWINDOW, &CJoyConfigDlg::m_nActiveWindow },
+    { 9, IDC_FN_HIDEMENU, IDS_HELP_HIDEMENU, &CJoyConfigDlg::m_nHideMenu },
+    { 10, IDC_FN_DIR_TO_MENU, IDS_HELP_DIR_TO_MENU, &CJoyConfigDlg::m_nDirToMenu },
+    { 11, IDC_FN_DIR_TO_CAMERA, IDS_HELP_DIR_TO_CAMERA, &CJoyConfigDlg::m_nDirToCamera },
+    { 12, IDC_FN_LOGOUT, IDS_HELP_LOGOUT, &CJoyConfigDlg::m_nLogout },
+    { 25, IDC_FN_SCREENSHOT, IDS_HELP_SCREENSHOT, &CJoyConfigDlg::m_nScreenshot },
+    { 26, IDC_FN_DIR_TOGGLE, IDS_HELP_DIR_TOGGLE, &CJoyConfigDlg::m_nDirToggle },
 };
+
+const FunctionCombo* CJoyConfigDlg::FunctionOfSlot(int nSlot)
+{
+    for (const FunctionCombo& function : s_aFunctions)
+        if (function.nSlot == nSlot)
+            return &function;
+    return NULL;
+}
+
+const FunctionCombo* CJoyConfigDlg::FunctionOfCombo(int nComboId)
+{
+    for (const FunctionCombo& function : s_aFunctions)
+        if (function.nComboId == nComboId)
+            return &function;
+    return NULL;
+}
 
 namespace {
 
@@ -52,24 +76,14 @@ bool StoredTextDiffers(CRegKey& key, const char* pszName, const char* text)
 
 int* CJoyConfigDlg::GetAssignSlot(int nSlot)
 {
-    if (nSlot >= 0 && nSlot <= 12) {
-        int* const apnFunction[] = {
-            &m_nAutoRun, &m_nMacroCtrl, &m_nCameraSwitch, &m_nMacroAlt, &m_nHealTargetLock,
-            &m_nCancel, &m_nMainMenu, &m_nConfirm, &m_nActiveWindow, &m_nHideMenu,
-            &m_nDirToMenu, &m_nDirToCamera, &m_nLogout,
-        };
-        return apnFunction[nSlot];
-    }
+    if (const FunctionCombo* pFunction = FunctionOfSlot(nSlot))
+        return &(this->*pFunction->pnMember);
     if (nSlot >= 13 && nSlot <= 16)
         return &m_nMoveKey[nSlot - 13];
     if (nSlot >= 17 && nSlot <= 20)
         return &m_nCameraKey[nSlot - 17];
     if (nSlot >= 21 && nSlot <= 24)
         return &m_nMenuKey[nSlot - 21];
-    if (nSlot == 25)
-        return &m_nScreenshot;
-    if (nSlot == 26)
-        return &m_nDirToggle;
     return NULL;
 }
 
@@ -103,8 +117,8 @@ void CJoyConfigDlg::LoadPadValues()
             *GetAssignSlot(i) = anValue[i];
             // A number no entry shows leaves the combo empty; OnPadEnable's data exchange
             // then turns the function into -1. Direction keys keep what was stored.
-            if (g_anAssignComboId[i] != 0)
-                SendDlgItemMessage(g_anAssignComboId[i], CB_SETCURSEL, static_cast<WPARAM>(anValue[i]));
+            if (const FunctionCombo* pFunction = FunctionOfSlot(i))
+                SendDlgItemMessage(pFunction->nComboId, CB_SETCURSEL, static_cast<WPARAM>(anValue[i]));
         }
     }
 

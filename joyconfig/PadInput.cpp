@@ -1,5 +1,6 @@
 #include "PadInput.h"
 
+#include <limits.h>
 #include <math.h>
 #include <string.h>
 
@@ -285,6 +286,11 @@ LONG CPadInput::SumForce()
             total += slot.nStart + (static_cast<LONGLONG>(slot.nEnd) - slot.nStart) *
                                        (slot.nDuration - slot.nRemaining) / slot.nDuration;
     }
+    // Many strong ramps at once could exceed 32 bits: the force saturates instead of wrapping.
+    if (total > LONG_MAX)
+        return LONG_MAX;
+    if (total < LONG_MIN)
+        return LONG_MIN;
     return static_cast<LONG>(total);
 }
 
@@ -302,7 +308,8 @@ HRESULT CPadInput::UpdateForce()
         // Pushed along the diagonal: the magnitude is the length of (total, total).
         rglDirection[0] = total;
         rglDirection[1] = total;
-        constantForce.lMagnitude = static_cast<LONG>(sqrt(2.0 * total * total));
+        double magnitude = sqrt(2.0 * total * total);
+        constantForce.lMagnitude = magnitude < LONG_MAX ? static_cast<LONG>(magnitude) : LONG_MAX;
     }
 
     DIEFFECT effect;

@@ -5,6 +5,12 @@
 #define IDD_JOYABOUTBOX             100
 #define IDD_JOYCONFIG_DIALOG        102
 #define IDR_JOYCONFIG               128
+#define IDD_LASTCHECK               130
+#define IDD_AXIS                    134
+#define IDD_JOYTEST                 135
+
+// Bitmaps
+#define IDB_GAMEPAD                 133
 
 // System menu command of the About box (low four bits clear, below 0xF000)
 #define IDM_JOYABOUTBOX             0x0010
@@ -81,6 +87,28 @@
 #define IDC_PATTERN_C               1034
 #define IDC_PATTERN_D               1035
 #define IDC_FN_DIR_TOGGLE           1036
+
+// Controls of the capture dialog
+#define IDC_AXIS_TITLE              1008
+#define IDC_AXIS_PROMPT             1012
+
+// Controls of the pad test dialog: the function lamps and the vibration test
+#define IDC_LAMP_CONFIRM            1013
+#define IDC_LAMP_CANCEL             1014
+#define IDC_LAMP_ACTIVEWINDOW       1015
+#define IDC_LAMP_MAINMENU           1016
+#define IDC_LAMP_AUTORUN            1017
+#define IDC_LAMP_MACRO_ALT          1018
+#define IDC_LAMP_MACRO_CTRL         1019
+#define IDC_LAMP_LOGOUT             1020
+#define IDC_LAMP_HIDEMENU           1021
+#define IDC_LAMP_CAMERASWITCH       1022
+#define IDC_LAMP_SCREENSHOT         1023
+#define IDC_LAMP_HEAL_TARGETLOCK    1026
+#define IDC_LAMP_DIR_TO_MENU        1027
+#define IDC_LAMP_DIR_TO_CAMERA      1028
+#define IDC_VIBRATION_TEST          1029
+#define IDC_LAMP_DIR_TOGGLE         1030
 
 // Controls of the About box
 #define IDC_ABOUT_VERSION           1100

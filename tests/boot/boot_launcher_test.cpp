@@ -37,26 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"OnlyLettersChange", "c:\\a-z_0-9\\x.exe", "C:\\A-Z_0-9"}),
     [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
 
-TEST(BootLauncher, CanAlwaysLaunch)
-{
-    CBootLauncher launcher;
-    EXPECT_TRUE(launcher.CanLaunch());
-}
-
-TEST(BootLauncher, BaseFolderIsThisProgramsFolderUpperCased)
-{
-    char module[MAX_PATH];
-    ASSERT_GT(GetModuleFileNameA(NULL, module, MAX_PATH), 0u);
-    std::string expected(module, strrchr(module, '\\'));
-    for (auto& c : expected)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-
-    char folder[MAX_PATH] = "untouched";
-    CBootLauncher launcher;
-    ASSERT_TRUE(launcher.GetBaseFolder(folder));
-    EXPECT_EQ(expected, folder);
-}
+// The folder of the real program, and that it always starts the launcher, are checked
+// end to end with literal folders (wenboot_e2e_test.cpp).
 
 // A Shift-JIS name whose second byte is 0x5C ("表") or a lower-case letter ("ア" is 0x83 0x41,
 // "ソ" is 0x83 0x5C): taken byte by byte, the folder would be cut inside the character.

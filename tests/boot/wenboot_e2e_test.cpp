@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
-// The stub sits in "<temp>\Some Dir\stage", the recording launcher one folder up.
+// The stub sits in "C:\VdkBoot Test\Mixed Dir\stage", the recording launcher one folder up.
 class WenbootE2E : public ::testing::Test
 {
 protected:
-    e2e::TempFolder m_dir{L"Some Dir"};
+    e2e::TempFolder m_dir{L"Mixed Dir", L"C:\\VdkBoot Test"};
     std::wstring m_stub = m_dir / L"stage\\wenboot.exe";
     std::wstring m_record = m_dir / L"cmdline.txt";
 
@@ -22,51 +25,39 @@ protected:
         ASSERT_TRUE(m_dir.Copy(e2e::FromHostPath(RECORDING_LAUNCHER_EXE), L"wenboot.exe"));
     }
 
-    // Runs the stub; it must end at once with exit code 0 and show nothing.
-    void RunStub(const std::wstring& args)
+    // Runs a stub; it must end at once with exit code 0 and show nothing meanwhile.
+    static void RunStub(const std::wstring& stub, const std::wstring& args = L"")
     {
-        e2e::Process stub;
+        e2e::Process process;
         e2e::LaunchOptions options;
         options.args = args;
-        ASSERT_TRUE(stub.Start(m_stub, options));
+        ASSERT_TRUE(process.Start(stub, options));
         DWORD code = 1234;
-        ASSERT_TRUE(stub.WaitExit(10000, &code));
+        std::vector<HWND> shown;
+        ASSERT_TRUE(process.WaitExitWatchingWindows(10000, &shown, &code));
         EXPECT_EQ(0u, code);
-    }
-
-    // The launcher's command line: the stub's folder, upper-cased, quoted, then "\..\wenboot.exe".
-    std::string ExpectedCommandLine() const
-    {
-        std::string folder = e2e::Narrow(m_dir / L"stage");
-        for (auto& c : folder)
-            if (c >= 'a' && c <= 'z')
-                c = static_cast<char>(c - 'a' + 'A');
-        return "\"" + folder + "\\..\\wenboot.exe\"";
+        EXPECT_TRUE(shown.empty()) << "the stub showed a window";
     }
 };
 
-// Whatever the stub's own arguments, the launcher gets none.
+// The launcher's command line: the stub's folder upper-cased, quoted, then "\..\wenboot.exe";
+// whatever the stub's own arguments, the launcher gets none.
 TEST_F(WenbootE2E, StartsTheLauncherOneFolderUpWithoutArguments)
 {
     InstallLauncher();
     for (const wchar_t* args : {L"", L"/MediaCenter", L"-x \"quoted arg\""}) {
         DeleteFileW(m_record.c_str());
-        RunStub(args);
+        RunStub(m_stub, args);
         std::string line;
         ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ReadFileText(m_record, &line) && !line.empty(); }))
             << e2e::Narrow(args);
-        EXPECT_EQ(ExpectedCommandLine(), line) << e2e::Narrow(args);
+        EXPECT_EQ("\"C:\\VDKBOOT TEST\\MIXED DIR\\STAGE\\..\\wenboot.exe\"", line) << e2e::Narrow(args);
     }
 }
 
 TEST_F(WenbootE2E, WithoutLauncherEndsQuietly)
 {
-    e2e::Process stub;
-    ASSERT_TRUE(stub.Start(m_stub));
-    DWORD code = 1234;
-    ASSERT_TRUE(stub.WaitExit(10000, &code));
-    EXPECT_EQ(0u, code);
-    EXPECT_TRUE(e2e::TopWindows(stub.Id()).empty());
+    RunStub(m_stub);
     EXPECT_FALSE(e2e::FileExists(m_record));
 }
 

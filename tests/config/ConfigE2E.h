@@ -3,7 +3,9 @@
 // the scripted d3d8 double in a temporary folder, and helpers for its dialog, pages and
 // message boxes.
 #include "D3DScriptBlock.h"
+#include "SettingDefaults.h"
 #include "e2e.h"
+#include "resource.h"  // the program's own control and string ids
 
 #include <gtest/gtest.h>
 
@@ -13,17 +15,6 @@
 namespace cfgtest {
 
 
-// Control and string ids of the program, as the tests see them.
-enum
-{
-    IDC_CONFIG_HELP = 1000,
-    IDC_CONFIG_DEFAULTS = 1001,
-    IDC_CONFIG_TAB = 1007,
-    IDC_MIPMAP = 1008,
-    IDC_WINDOWMODE = 1009,
-    IDC_GAMMA_SLIDER = 1026,
-    IDC_GAMMA_VALUE = 1031,
-};
 
 // Message texts of the tool.
 extern const wchar_t kAskSave[];         // 110
@@ -37,13 +28,9 @@ extern const wchar_t kCaption[];         // 121
 extern const wchar_t kMayNotSave[];      // 113
 extern const wchar_t kSaveFailed[];      // 106
 
-struct SettingDefault
-{
-    const wchar_t* name;
-    DWORD value;
-};
+using e2e::SettingDefault;
 // The 22 numbered settings with their defaults, in number order.
-extern const SettingDefault kDefaults[22];
+inline constexpr const auto& kDefaults = e2e::kSettingDefaults;
 
 class ConfigE2E : public ::testing::Test
 {

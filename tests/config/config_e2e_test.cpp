@@ -42,7 +42,7 @@ struct PageCase
 // Tabs 1 to 5 in order, each with its own page; the lists come from the templates'
 // initial data, in the order that is the stored value.
 const PageCase kLaterPages[] = {
-    {1018, {}},                             // ScreenSize: Front Buffer
+    {1018, {L"640 x 480", L"800 x 600", L"1024 x 768", L"1280 x 1024"}}, // ScreenSize: the adapter's modes
     {1010, {L"HIGH", L"MIDDLE", L"LOW"}},   // TexturePerformance: General
     {1024, {L"OFF", L"NORMAL", L"SMOOTH"}}, // 3DMap: DeformAnimation
     {1038, {}},                             // Sound: SoundEffectNum
@@ -66,8 +66,13 @@ TEST_F(ConfigStartup, EachTabShowsItsOwnPage)
         EXPECT_EQ(SendMessageW(Tab(), TCM_GETCURSEL, 0, 0), static_cast<LRESULT>(i + 1));
         EXPECT_FALSE(IsWindowVisible(hPrevious));
         std::vector<std::wstring> entries;
-        for (int n = 0; n < e2e::ComboCount(hShown, page.controlId); ++n)
-            entries.push_back(e2e::ComboItemText(hShown, page.controlId, n));
+        // The ScreenSize page fills its lists when it paints.
+        e2e::WaitFor([&] {
+            entries.clear();
+            for (int n = 0; n < e2e::ComboCount(hShown, page.controlId); ++n)
+                entries.push_back(e2e::ComboItemText(hShown, page.controlId, n));
+            return entries == page.entries;
+        });
         EXPECT_EQ(entries, page.entries);
     }
     CloseWithoutQuestion();
@@ -218,8 +223,9 @@ TEST_F(ConfigStartup, SecondCopyWarnsThirdIsSilentAndTheFirstReleasesOnClose)
 
     e2e::Process third;
     Start(third);
-    EXPECT_TRUE(third.WaitExit(10000));
-    EXPECT_TRUE(e2e::TopWindows(third.Id()).empty());
+    std::vector<HWND> shown;
+    EXPECT_TRUE(third.WaitExitWatchingWindows(10000, &shown));
+    EXPECT_TRUE(shown.empty()) << "the third copy showed a window";
 
     e2e::PressButton(hWarning, IDOK);
     EXPECT_TRUE(second.WaitExit(10000));

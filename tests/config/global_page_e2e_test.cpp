@@ -94,5 +94,34 @@ TEST_F(GlobalPage, GammaSliderStoresFloatsAndShowsOneDecimal)
     EXPECT_EQ(ReadSetting(L"0028"), 0x3E999999u);
 }
 
+// A scroll message that names no control is the gamma slider's all the same.
+TEST_F(GlobalPage, ScrollWithoutAControlReadsTheGammaSlider)
+{
+    StartMain();
+    HWND hPage = VisiblePage();
+    HWND hSlider = GetDlgItem(hPage, IDC_GAMMA_SLIDER);
+    // The page's first paint sets the slider; the test moves it afterwards.
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ControlText(hPage, IDC_GAMMA_VALUE) == L"0.0"; }));
+    SendMessageW(hSlider, TBM_SETPOS, TRUE, 75);
+    SendMessageW(hPage, WM_HSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+    EXPECT_EQ(e2e::ControlText(hPage, IDC_GAMMA_VALUE), L"0.5");
+    CloseAnswering(IDYES);
+    EXPECT_EQ(ReadSetting(L"0028"), 0x3F000000u);  // 0.5f
+}
+
+// A stored gamma that is no number puts the slider at its left end; showing it is no change.
+TEST_F(GlobalPage, NotANumberGammaStandsAtTheLeftEnd)
+{
+    ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0028", 0x7FC00000));
+    StartMain();
+    HWND hSlider = GetDlgItem(VisiblePage(), IDC_GAMMA_SLIDER);
+    // The paint moves the slider to the stored value; a first position away from 0 shows when it did.
+    SendMessageW(hSlider, TBM_SETPOS, TRUE, 60);
+    RedrawWindow(VisiblePage(), nullptr, nullptr, RDW_INVALIDATE);
+    EXPECT_TRUE(e2e::WaitFor([&] { return SendMessageW(hSlider, TBM_GETPOS, 0, 0) == 0; }));
+    CloseWithoutQuestion();
+    EXPECT_EQ(ReadSetting(L"0028"), 0x7FC00000u);
+}
+
 } // namespace
 } // namespace cfgtest

@@ -2,6 +2,10 @@
 
 #include <shellapi.h>
 #include <shlwapi.h>
+#include <sddl.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace e2e {
 
@@ -83,6 +87,13 @@ TempFolder::TempFolder(const std::wstring& subPath)
     wchar_t name[64];
     wsprintfW(name, L"vdk-e2e-%lu-%ld", GetCurrentProcessId(), InterlockedIncrement(&counter));
     m_root = std::wstring(temp) + name;
+    m_path = subPath.empty() ? m_root : m_root + L"\\" + subPath;
+    MakeFolders(m_path);
+}
+
+TempFolder::TempFolder(const std::wstring& subPath, const std::wstring& fixedRoot) : m_root(fixedRoot)
+{
+    RemoveTree(m_root);  // left behind by an earlier run that was cut short
     m_path = subPath.empty() ? m_root : m_root + L"\\" + subPath;
     MakeFolders(m_path);
 }
@@ -180,15 +191,29 @@ bool Process::Start(const std::wstring& program, const LaunchOptions& options)
 
     STARTUPINFOW si = {};
     si.cb = sizeof si;
+    HANDLE hOutput = nullptr;
+    if (!options.stdoutFile.empty()) {
+        SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+        hOutput = CreateFileW(options.stdoutFile.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit,
+                              CREATE_ALWAYS, 0, nullptr);
+        if (hOutput == INVALID_HANDLE_VALUE)
+            return false;
+        si.dwFlags |= STARTF_USESTDHANDLES;
+        si.hStdOutput = hOutput;
+        si.hStdError = hOutput;
+    }
     // Under load Wine now and then refuses to start a program that was copied a moment
     // ago; a few more tries tell that apart from a program that cannot start at all.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (CreateProcessW(program.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr,
-                           dir.c_str(), &si, &m_info))
-            return true;
-        Sleep(200);
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        started = CreateProcessW(program.c_str(), &cmd[0], nullptr, nullptr, hOutput != nullptr,
+                                 0, nullptr, dir.c_str(), &si, &m_info) != FALSE;
+        if (!started)
+            Sleep(200);
     }
-    return false;
+    if (hOutput)
+        CloseHandle(hOutput);
+    return started;
 }
 
 bool Process::IsRunning() const
@@ -201,6 +226,24 @@ bool Process::WaitExit(DWORD timeoutMs, DWORD* exitCode)
     if (!m_info.hProcess)
         return false;
     bool ended = WaitFor([&] { return !IsRunning(); }, timeoutMs);
+    if (ended && exitCode)
+        GetExitCodeProcess(m_info.hProcess, exitCode);
+    return ended;
+}
+
+bool Process::WaitExitWatchingWindows(DWORD timeoutMs, std::vector<HWND>* shown, DWORD* exitCode)
+{
+    if (!m_info.hProcess)
+        return false;
+    bool ended = WaitFor(
+        [&] {
+            bool running = IsRunning();
+            for (HWND hWnd : TopWindows(m_info.dwProcessId))
+                if (std::find(shown->begin(), shown->end(), hWnd) == shown->end())
+                    shown->push_back(hWnd);
+            return !running;
+        },
+        timeoutMs);
     if (ended && exitCode)
         GetExitCodeProcess(m_info.hProcess, exitCode);
     return ended;
@@ -310,6 +353,94 @@ std::vector<int> MessageBoxButtons(HWND hBox)
             ids.push_back(id);
     }
     return ids;
+}
+
+namespace {
+
+const int kIconSize = 32;
+
+// 32 x 32 pixels (0x00RRGGBB) of a screen area, or of an icon drawn on `background`.
+std::vector<DWORD> IconPixels(HICON hIcon, const RECT* pScreen, COLORREF background = 0)
+{
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
+    bmi.bmiHeader.biWidth = kIconSize;
+    bmi.bmiHeader.biHeight = -kIconSize;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HDC hScreen = GetDC(nullptr);
+    HDC hMem = CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = CreateDIBSection(hMem, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HGDIOBJ hOld = SelectObject(hMem, hBitmap);
+    if (pScreen != nullptr) {
+        BitBlt(hMem, 0, 0, kIconSize, kIconSize, hScreen, pScreen->left, pScreen->top, SRCCOPY);
+    } else {
+        RECT all = {0, 0, kIconSize, kIconSize};
+        HBRUSH hBrush = CreateSolidBrush(background);
+        FillRect(hMem, &all, hBrush);
+        DeleteObject(hBrush);
+        DrawIconEx(hMem, 0, 0, hIcon, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+    }
+    GdiFlush();
+    std::vector<DWORD> pixels(static_cast<const DWORD*>(pBits), static_cast<const DWORD*>(pBits) + kIconSize * kIconSize);
+    SelectObject(hMem, hOld);
+    DeleteObject(hBitmap);
+    DeleteDC(hMem);
+    ReleaseDC(nullptr, hScreen);
+    for (DWORD& pixel : pixels)
+        pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+long long PixelDistance(const std::vector<DWORD>& a, const std::vector<DWORD>& b)
+{
+    long long sum = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 24; shift += 8)
+            sum += std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF));
+    return sum;
+}
+
+} // namespace
+
+int MessageBoxIcon(HWND hBox, DWORD timeoutMs)
+{
+    HWND hIconStatic = GetDlgItem(hBox, kMessageBoxIconId);
+    if (hIconStatic == nullptr || !IsWindowVisible(hIconStatic) ||
+        SendMessageW(hIconStatic, STM_GETICON, 0, 0) == 0)
+        return 0;
+    const struct
+    {
+        int flag;
+        int id;
+    } kIcons[] = {{MB_ICONWARNING, 32515}, {MB_ICONINFORMATION, 32516},  // IDI_WARNING, IDI_INFORMATION
+                  {MB_ICONQUESTION, 32514}, {MB_ICONERROR, 32513}};      // IDI_QUESTION, IDI_ERROR
+    int found = -1;
+    WaitFor(
+        [&] {
+            SetForegroundWindow(hBox);
+            RECT rect;
+            GetWindowRect(hIconStatic, &rect);
+            std::vector<DWORD> shown = IconPixels(nullptr, &rect);
+            // The corner is the box's background, which the icon leaves uncovered.
+            DWORD corner = shown[0];
+            if (std::count(shown.begin(), shown.end(), corner) == static_cast<long>(shown.size()))
+                return false;  // not painted yet
+            COLORREF background = RGB((corner >> 16) & 0xFF, (corner >> 8) & 0xFF, corner & 0xFF);
+            long long best = -1;
+            for (const auto& icon : kIcons) {
+                long long distance =
+                    PixelDistance(shown, IconPixels(LoadIconW(nullptr, MAKEINTRESOURCEW(icon.id)), nullptr, background));
+                if (best < 0 || distance < best) {
+                    best = distance;
+                    found = icon.flag;
+                }
+            }
+            return true;
+        },
+        timeoutMs);
+    return found;
 }
 
 std::wstring ControlText(HWND hDlg, int id)
@@ -480,6 +611,21 @@ FakeWindow::~FakeWindow()
     if (m_hWnd)
         DestroyWindow(m_hWnd);
     UnregisterClassW(m_class.c_str(), GetModuleHandleW(nullptr));
+}
+
+bool SetRegKeyAccess(HKEY root, const std::wstring& path, const wchar_t* sddl)
+{
+    PSECURITY_DESCRIPTOR pSD = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &pSD, nullptr))
+        return false;
+    HKEY hKey;
+    bool done = false;
+    if (RegOpenKeyExW(root, path.c_str(), 0, WRITE_DAC, &hKey) == ERROR_SUCCESS) {
+        done = RegSetKeySecurity(hKey, DACL_SECURITY_INFORMATION, pSD) == ERROR_SUCCESS;
+        RegCloseKey(hKey);
+    }
+    LocalFree(pSD);
+    return done;
 }
 
 } // namespace e2e

@@ -28,6 +28,8 @@ class TempFolder
 {
 public:
     explicit TempFolder(const std::wstring& subPath = L"");
+    // A folder at a path fixed by the test (e.g. "C:\\Some Dir"), for results that name it.
+    TempFolder(const std::wstring& subPath, const std::wstring& fixedRoot);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -54,6 +56,8 @@ struct LaunchOptions
     // e.g. L"dinput8=n,b": Wine DLL overrides for the program's file name, set in Wine's
     // per-program settings while the Process object lives.
     std::wstring dllOverrides;
+    // When set, the program's standard output goes to this file, created anew.
+    std::wstring stdoutFile;
 };
 
 // A started program. The destructor ends it when it is still running.
@@ -70,6 +74,9 @@ public:
     bool IsRunning() const;
     // Waits for the end; true with the exit code when it ended in time.
     bool WaitExit(DWORD timeoutMs, DWORD* exitCode = nullptr);
+    // Waits for the end like WaitExit, watching meanwhile for visible top-level windows
+    // of the process; `shown` gets every one seen while it ran.
+    bool WaitExitWatchingWindows(DWORD timeoutMs, std::vector<HWND>* shown, DWORD* exitCode = nullptr);
     void Kill();
 
 private:
@@ -90,6 +97,11 @@ HWND WaitMessageBox(DWORD pid, DWORD timeoutMs = kDefaultTimeoutMs);
 std::wstring MessageBoxText(HWND hBox);
 // Which of IDOK, IDCANCEL, IDYES, IDNO ... the box offers.
 std::vector<int> MessageBoxButtons(HWND hBox);
+// The box's icon as its MB_ICON... flag (MB_ICONWARNING, MB_ICONINFORMATION,
+// MB_ICONQUESTION, MB_ICONERROR), 0 without one. The icon is another process's, so it is
+// told by its pixels on the screen: the system icon that looks most like it. Waits until
+// the icon has been painted; -1 when it never was.
+int MessageBoxIcon(HWND hBox, DWORD timeoutMs = kDefaultTimeoutMs);
 
 std::wstring WindowText(HWND hWnd);
 std::wstring ClassName(HWND hWnd);
@@ -119,6 +131,9 @@ bool WriteRegValue(HKEY root, const std::wstring& path, const std::wstring& name
                    const void* data, DWORD size);
 bool RegValueExists(HKEY root, const std::wstring& path, const std::wstring& name);
 void DeleteRegTree(HKEY root, const std::wstring& path);
+// Gives a key a DACL in SDDL form (e.g. "D:P(A;;KR;;;WD)": read access only for everyone);
+// the owner may always do so, whatever the DACL says.
+bool SetRegKeyAccess(HKEY root, const std::wstring& path, const wchar_t* sddl);
 
 // A top-level window of this test process with the given class and title, as another
 // program would show it (e.g. the platform's window that makes a tool close).

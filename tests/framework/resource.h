@@ -5,6 +5,7 @@
 #define IDD_HOST 101
 #define IDD_PAGE 102
 #define IDD_NOINIT 103
+#define IDD_KEYS 104
 
 #define IDC_EDIT_TEXT 1001
 #define IDC_EDIT_INT 1002
@@ -18,6 +19,8 @@
 #define IDC_TAB 1010
 #define IDC_PAGE_CHECK 1020
 #define IDC_PAGE_EDIT 1021
+#define IDC_KEY_B 1030
+#define IDC_KEY_X 1031
 
 #define IDS_JAPANESE 200
 #define IDS_TWO_LINES 201

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -450,6 +451,45 @@ TEST_F(PadInputTest, NinthVibrationReplacesTheFirstAndRampsAddUp)
         EXPECT_EQ(magnitude, m_script.Record(0).lastMagnitude);
     }
 }
+
+struct StrongForceCase
+{
+    const char* name;
+    int actuatorAxes;
+    LONG ramp;          // start and end of eight ramps at once
+    LONG magnitude;     // sent at the first poll
+    LONG direction;     // both direction values with two axes
+};
+
+class StrongForce : public PadInputTest, public ::testing::WithParamInterface<StrongForceCase>
+{
+};
+
+// Eight full ramps add up beyond 32 bits: the force saturates, it does not wrap around.
+TEST_P(StrongForce, SaturatesInsteadOfWrapping)
+{
+    const StrongForceCase& c = GetParam();
+    m_script.Attach(0, "Rumble", true, c.actuatorAxes);
+    Open();
+    for (int i = 0; i < 8; ++i)
+        m_pPad->AddVibration(c.ramp, c.ramp, 3);
+    Poll();
+    const auto& r = m_script.Record(0);
+    EXPECT_EQ(c.magnitude, r.lastMagnitude);
+    EXPECT_EQ(c.direction, r.lastDirection[0]);
+    EXPECT_EQ(c.direction, r.lastDirection[1]);
+}
+
+const StrongForceCase kStrongForceCases[] = {
+    {"OneAxisPushing", 1, LONG_MAX, LONG_MAX, 0},
+    {"OneAxisPulling", 1, LONG_MIN, LONG_MIN, 0},
+    {"TwoAxesPushing", 2, LONG_MAX, LONG_MAX, LONG_MAX},
+    {"TwoAxesPulling", 2, LONG_MIN, LONG_MAX, LONG_MIN},
+    {"TwoAxesOneRampBeyondTheRoot", 2, LONG_MAX / 8, LONG_MAX, LONG_MAX / 8 * 8},
+};
+
+INSTANTIATE_TEST_SUITE_P(PadInput, StrongForce, ::testing::ValuesIn(kStrongForceCases),
+                         [](const ::testing::TestParamInfo<StrongForceCase>& info) { return info.param.name; });
 
 TEST_F(PadInputTest, LostControllerIsAcquiredAgainForTheForce)
 {

@@ -14,6 +14,7 @@
 #include "ConfigSettings.h"
 #include "Settings.h"
 #include "e2e.h"
+#include "SettingDefaults.h"
 
 namespace {
 
@@ -25,20 +26,8 @@ DWORD Bits(float value)
     return bits;
 }
 
-struct Expected
-{
-    const wchar_t* name;
-    DWORD bits;
-};
-
-// The 22 defaults as stored: number order, floats as their bits.
-const Expected kDefaults[] = {
-    {L"0000", 0},  {L"0001", 640}, {L"0002", 480}, {L"0003", 512},       {L"0004", 512},
-    {L"0007", 1},  {L"0011", 1},   {L"0017", 0},   {L"0018", 1},         {L"0019", 1},
-    {L"0020", 1},  {L"0021", 0},   {L"0022", 1},   {L"0023", 0},         {L"0024", 0},
-    {L"0028", 0},  {L"0029", 12},  {L"0030", 0},   {L"0031", 0x3BC49BA6}, {L"0032", 0},
-    {L"0033", 0},  {L"0034", 0},
-};
+using Expected = e2e::SettingDefault;
+const auto& kDefaults = e2e::kSettingDefaults;
 
 std::wstring Name(int number)
 {
@@ -155,7 +144,7 @@ TEST_F(SettingsRecordTest, TableRowsAndDefaultsStandInNumberOrder)
         EXPECT_EQ(std::wstring(kDefaults[row].name), Name(entry->nNumber));
         DWORD bits;
         memcpy(&bits, entry->pValue, sizeof bits);
-        EXPECT_EQ(bits, kDefaults[row].bits) << entry->nNumber;
+        EXPECT_EQ(bits, kDefaults[row].value) << entry->nNumber;
     }
     EXPECT_EQ(row, std::size(kDefaults));
     EXPECT_EQ(g_settingTable[row].nNumber, -1);
@@ -171,7 +160,7 @@ TEST_F(SettingsRecordTest, MissingKeyIsCreatedWithTheDefaults)
     std::vector<std::wstring> expectedNames;
     for (const Expected& value : kDefaults) {
         expectedNames.push_back(value.name);
-        EXPECT_EQ(Stored(value.name), value.bits) << value.name;
+        EXPECT_EQ(Stored(value.name), value.value) << value.name;
     }
     EXPECT_EQ(ValueNames(), expectedNames);
     EXPECT_EQ(g_bModified, 0);
@@ -281,7 +270,7 @@ TEST_F(SettingsRecordTest, UnopenableKeyUsesTheDefaults)
 
     CConfigSettings settings;
     EXPECT_EQ(settings.m_key.m_nMode, KEYMODE_CLOSED);
-    EXPECT_EQ(settings.m_key.m_hKey, nullptr);
+    EXPECT_EQ(settings.m_key.m_key.m_hKey, nullptr);
     EXPECT_EQ(SoundEffectNum, 12);
     EXPECT_TRUE(settings.Load());
     EXPECT_FALSE(settings.Save());

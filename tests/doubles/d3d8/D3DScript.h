@@ -93,6 +93,11 @@ struct D3DScript
     uint32_t maxTextureHeight;
     uint32_t presentationIntervals;
 
+    // Nonzero when the program is loaded: the double answers the program's own
+    // GetSystemMetrics(SM_MEDIACENTER) with this field's value at each call, as a Media
+    // Center PC would (Wine has no Media Center). See MediaCenterSeam.cpp.
+    uint32_t mediaCenterMetric;
+
     // ---- written by the double ------------------------------------------------------
     uint32_t createCount;  // calls of Direct3DCreate8 (also those that returned NULL)
     int32_t liveD3D;       // IDirect3D8 objects not yet released

@@ -12,11 +12,6 @@
 
 #include "D3DScript.h"
 
-#if !defined(_WIN64)
-// The catch-all device method below relies on the caller cleaning up the stack.
-#error The d3d8 test double is built for x86_64 only.
-#endif
-
 namespace {
 
 // The script as it stands at this call: the shared block when a test created one,
@@ -349,10 +344,19 @@ HRESULT STDMETHODCALLTYPE Device_GetDeviceCaps(IDirect3DDevice8*, D3DCAPS8* caps
     return D3D_OK;
 }
 
+#if defined(_WIN64)
 HRESULT STDMETHODCALLTYPE Device_NotImplemented()
 {
     return E_NOTIMPL;
 }
+#else
+// On i686 a method pops its own arguments, and a catch-all cannot know how many there
+// were: a call of a slot the double lacks ends the program plainly instead of returning.
+HRESULT STDMETHODCALLTYPE Device_NotImplemented()
+{
+    ExitProcess(0xD3D8);
+}
+#endif
 
 // Every slot answers E_NOTIMPL except the few a probe uses.
 IDirect3DDevice8Vtbl* DeviceVtbl()

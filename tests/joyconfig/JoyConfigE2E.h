@@ -1,0 +1,140 @@
+#pragma once
+// The fixture of the gamepad tool's end-to-end tests: the real program in a folder of its
+// own, Wine's registry and windows, and scripted controllers from the test dinput8.dll.
+#include "PadScript.h"
+#include "e2e.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+const wchar_t kDialogTitle[] = L"VELDRAKE GAMEPAD Config";
+const wchar_t kCaption[] = L"GAMEPAD Config";
+
+const wchar_t kAskSave[] = L"設定を保存しますか？";
+const wchar_t kSaveDone[] = L"設定した内容を保存しました。";
+const wchar_t kHelpConfirm[] =
+    L"ボタンを押すと以下の機能をそのボタンに設定します。\n①決定\n②最寄のターゲット指定、NPCに話しかける\n③アクションコマンドウィンドウを開く";
+const wchar_t kHelpCancel[] = L"ボタンを押すと以下の機能をそのボタンに設定します。\nキャンセル";
+const wchar_t kHelpMoveKeys[] = L"移動キーを設定します。\n ＊設定するときはButton1を押下してください。\n";
+const wchar_t kHelpCameraKeys[] = L"カメラキーを設定します。\n ＊設定するときはButton1を押下してください。\n";
+const wchar_t kHelpQuitDiscard[] = L"設定した内容を無効にして終了します。";
+const wchar_t kHelpDirToggle[] = L"設定したボタンを押すたびに方向キーの機能をトグル切り替えします。";
+
+// Control ids of the main dialog.
+enum
+{
+    FN_CONFIRM = 1003, MOVE_KEYS = 1006, CAMERA_KEYS = 1007, HELPTEXT = 1011,
+    PAD_ENABLE = 1015, FN_CANCEL = 1016, FN_AUTORUN = 1019, FN_MACRO_CTRL = 1020,
+    FN_CAMERASWITCH = 1025, FN_DIR_TO_CAMERA = 1026, SLIDER = 1028, POV = 1029,
+    FORCEFEEDBACK = 1030, HELPBUTTON = 1031, FN_SCREENSHOT = 1032, FN_DIR_TOGGLE = 1036,
+};
+
+// "padsin000" with every slot -1 except the given ones.
+inline std::string AssignText(const std::vector<std::pair<int, int>>& set = {})
+{
+    std::vector<int> slots(27, -1);
+    for (const auto& s : set)
+        slots[static_cast<size_t>(s.first)] = s.second;
+    std::string text;
+    for (size_t i = 0; i < slots.size(); ++i)
+        text += (i ? "," : "") + std::to_string(slots[i]);
+    return text;
+}
+
+class JoyConfigE2E : public ::testing::Test
+{
+protected:
+    e2e::TempFolder m_dir{L"joyconfig"};
+    padscript::PadScript m_pads;  // no controller until a test attaches one
+    e2e::Process m_tool;
+    HWND m_hDlg = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_pads.IsOpen());
+        e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey);
+        ASSERT_TRUE(m_dir.Copy(e2e::FromHostPath(JOYCONFIG_EXE), L"VdkJoyConfig.exe"));
+    }
+
+    void TearDown() override
+    {
+        m_tool.Kill();
+        e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey);
+    }
+
+    void Store(const std::string& assign, const std::string& mode)
+    {
+        ASSERT_TRUE(e2e::WriteRegString(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"padsin000", assign));
+        ASSERT_TRUE(e2e::WriteRegString(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"padmode000", mode));
+    }
+
+    std::string Stored(const wchar_t* name) const
+    {
+        std::string value;
+        return e2e::ReadRegString(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, name, &value) ? value : "<none>";
+    }
+
+    // Starts the tool, with the scripted controllers unless `realDirectInput`.
+    void Start(bool realDirectInput = false)
+    {
+        e2e::LaunchOptions options;
+        if (!realDirectInput) {
+            ASSERT_TRUE(m_dir.Copy(e2e::FromHostPath(DINPUT8_DOUBLE), L"dinput8.dll"));
+            options.dllOverrides = L"dinput8=n,b";
+        }
+        ASSERT_TRUE(m_tool.Start(m_dir / L"VdkJoyConfig.exe", options));
+        m_hDlg = e2e::WaitWindow(L"#32770", kDialogTitle, m_tool.Id());
+        ASSERT_NE(nullptr, m_hDlg);
+    }
+
+
+    // Answers a message box that must show `text` with the tool's caption.
+    void Answer(const wchar_t* text, int button)
+    {
+        HWND hBox = e2e::WaitMessageBox(m_tool.Id());
+        ASSERT_NE(nullptr, hBox);
+        EXPECT_EQ(kCaption, e2e::WindowText(hBox));
+        EXPECT_EQ(text, e2e::MessageBoxText(hBox));
+        e2e::PressButton(hBox, button);
+        ASSERT_TRUE(e2e::WaitWindowGone(hBox));
+    }
+
+    void ExpectEnds()
+    {
+        DWORD code = 1234;
+        ASSERT_TRUE(m_tool.WaitExit(10000, &code));
+        EXPECT_EQ(0u, code);
+    }
+
+    std::wstring HelpLine() const { return e2e::ControlText(m_hDlg, HELPTEXT); }
+    int FocusId() const { return GetDlgCtrlID(e2e::FocusOf(m_hDlg)); }
+
+    // Waits until the tool has polled controller `pad` `count` more times.
+    void Polls(int pad, int count = 2)
+    {
+        LONG since = m_pads.Record(pad).statesRead;
+        ASSERT_TRUE(m_pads.WaitStatesRead(pad, since, count));
+    }
+
+    // A controller button pressed and released, each seen by a poll.
+    void PressPad(int button, int pad = 0)
+    {
+        m_pads.Press(pad, button);
+        Polls(pad);
+        m_pads.Release(pad, button);
+        Polls(pad);
+    }
+
+    // The stick pushed up (dy < 0) or down and let go.
+    void Stick(LONG dy, int pad = 0)
+    {
+        m_pads.SetAxis(pad, padscript::AXIS_Y, dy);
+        Polls(pad);
+        m_pads.SetAxis(pad, padscript::AXIS_Y, 0);
+        Polls(pad);
+    }
+    void StickUp() { Stick(-127); }
+    void StickDown() { Stick(127); }
+};
