@@ -322,7 +322,8 @@ LRESULT CWnd::CallHandler(const MessageEntry& entry, WPARAM wParam, LPARAM lPara
         // The sending control as a scroll bar: its own object when it is one, else a
         // wrapper that lives for this call.
         HWND hWndBar = reinterpret_cast<HWND>(lParam);
-        CScrollBar* pBar = dynamic_cast<CScrollBar*>(FromHandlePermanent(hWndBar));
+        CWnd* pWndBar = FromHandlePermanent(hWndBar);
+        CScrollBar* pBar = pWndBar != nullptr ? pWndBar->AsScrollBar() : nullptr;
         CScrollBar wrapper;
         if (pBar == nullptr && hWndBar != NULL) {
             wrapper.m_hWnd = hWndBar;

@@ -59,6 +59,8 @@ public:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL DestroyWindow();
+    // This object as a scroll bar, NULL when it is none (CScrollBar answers itself).
+    virtual CScrollBar* AsScrollBar() { return NULL; }
     // Default processing of the message being handled now.
     LRESULT Default();
     // The message being handled now (valid inside a handler).

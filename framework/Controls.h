@@ -36,6 +36,8 @@ class CStatic : public CWnd
 
 class CScrollBar : public CWnd
 {
+public:
+    CScrollBar* AsScrollBar() override { return this; }
 };
 
 class CTabCtrl : public CWnd

@@ -51,6 +51,39 @@ std::wstring DecodeText(const BYTE* pData, DWORD nBytes)
     return out;
 }
 
+// Holds back the redrawing of the list control being filled, so that it redraws once
+// after its last string rather than after each. A control without WS_VISIBLE is left
+// alone: turning its redraw back on would show it.
+class CRedrawPause
+{
+public:
+    CRedrawPause() = default;
+    CRedrawPause(const CRedrawPause&) = delete;
+    CRedrawPause& operator=(const CRedrawPause&) = delete;
+    ~CRedrawPause() { Resume(); }
+
+    void Pause(HWND hWnd)
+    {
+        Resume();
+        if (hWnd != NULL && (::GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_VISIBLE)) {
+            ::SendMessageW(hWnd, WM_SETREDRAW, FALSE, 0);
+            m_hWnd = hWnd;
+        }
+    }
+
+    void Resume()
+    {
+        if (m_hWnd != NULL) {
+            ::SendMessageW(m_hWnd, WM_SETREDRAW, TRUE, 0);
+            ::InvalidateRect(m_hWnd, NULL, TRUE);  // redraw on is no repaint by itself
+        }
+        m_hWnd = NULL;
+    }
+
+private:
+    HWND m_hWnd = NULL;
+};
+
 }  // namespace
 
 BOOL CDialog::ExecuteDlgInit(UINT nIDTemplate)
@@ -67,6 +100,10 @@ BOOL CDialog::ExecuteDlgInit(UINT nIDTemplate)
 
     const DWORD kHeaderSize = sizeof(WORD) + sizeof(WORD) + sizeof(DWORD);
     DWORD nOffset = 0;
+    // The records of one control follow each other: look its window up once for them.
+    WORD nLastIDC = 0;
+    HWND hWndCtrl = NULL;
+    CRedrawPause redrawPause;
     while (nOffset + sizeof(WORD) <= nSize) {
         WORD nIDC = *reinterpret_cast<const WORD UNALIGNED*>(pData + nOffset);
         if (nIDC == 0)
@@ -80,8 +117,14 @@ BOOL CDialog::ExecuteDlgInit(UINT nIDTemplate)
             return FALSE;  // a length beyond the resource
         UINT nAddString = AddStringMessage(nMessage);
         if (nAddString != 0) {
+            if (nIDC != nLastIDC) {
+                hWndCtrl = ::GetDlgItem(m_hWnd, nIDC);
+                nLastIDC = nIDC;
+                redrawPause.Pause(hWndCtrl);
+            }
             std::wstring text = DecodeText(pData + nOffset, nLength);
-            ::SendDlgItemMessageW(m_hWnd, nIDC, nAddString, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            if (hWndCtrl != NULL)
+                ::SendMessageW(hWndCtrl, nAddString, 0, reinterpret_cast<LPARAM>(text.c_str()));
         }
         nOffset += nLength;
     }

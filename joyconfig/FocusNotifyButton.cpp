@@ -16,7 +16,7 @@ void CFocusNotifyButton::OnKillFocus(CWnd* pNewWnd)
 {
     CButton::OnKillFocus(pNewWnd);
     // The application's main window is the main dialog, made so before it runs.
-    CJoyConfigDlg* pDlg = dynamic_cast<CJoyConfigDlg*>(AfxGetMainWnd());
+    CJoyConfigDlg* pDlg = CJoyConfigDlg::FromWnd(AfxGetMainWnd());
     if (pDlg != NULL && pDlg->GetSafeHwnd() != NULL)
         pDlg->TrackFocus(pNewWnd);
 }

@@ -48,9 +48,21 @@ CJoyConfigDlg::CJoyConfigDlg(CWnd* pParent)
         m_nMenuKey[i] = PAD_CODE_UNASSIGNED;
     }
     m_hIcon = AfxGetApp()->LoadIcon(IDR_JOYCONFIG);
+    s_pLive = this;
 }
 
-CJoyConfigDlg::~CJoyConfigDlg() = default;
+CJoyConfigDlg::~CJoyConfigDlg()
+{
+    if (s_pLive == this)
+        s_pLive = NULL;
+}
+
+CJoyConfigDlg* CJoyConfigDlg::s_pLive = NULL;
+
+CJoyConfigDlg* CJoyConfigDlg::FromWnd(CWnd* pWnd)
+{
+    return pWnd != NULL && pWnd == s_pLive ? s_pLive : NULL;
+}
 
 void CJoyConfigDlg::DoDataExchange(CDataExchange* pDX)
 {

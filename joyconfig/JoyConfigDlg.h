@@ -35,6 +35,8 @@ public:
     // a button of the help-line table; called when a focus-notifying button or the
     // dialog itself loses the focus.
     void TrackFocus(CWnd* pNewWnd);
+    // pWnd as the main dialog when it is the one that exists now, else NULL.
+    static CJoyConfigDlg* FromWnd(CWnd* pWnd);
 
     // Slots 0 to 26 of "padsin000" (NULL for 27) and mode flags 0 to 3 (NULL for 4).
     int* GetAssignSlot(int nSlot);
@@ -48,6 +50,9 @@ public:
     static const FunctionCombo* FunctionOfCombo(int nComboId);
 
     enum { IDD = IDD_JOYCONFIG_DIALOG };
+
+private:
+    static CJoyConfigDlg* s_pLive;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
