@@ -124,9 +124,10 @@ TEST_P(JoyConfigLoadE2E, ShowsStoredValuesAndSavesThemNormalised)
 {
     const LoadCase& c = GetParam();
     Store(c.stored, "1,0,1,0");
-    if (c.raw)
+    if (c.raw) {
         ASSERT_TRUE(e2e::WriteRegValue(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"padsin000", REG_BINARY, c.stored.data(),
                                        static_cast<DWORD>(c.stored.size())));
+    }
     Start();
     for (const auto& combo : c.combos)
         EXPECT_EQ(combo.second, e2e::ComboSelection(m_hDlg, combo.first)) << "combo " << combo.first;
