@@ -189,6 +189,7 @@ struct HelpRoute
 {
     const char* name;
     bool f1;  // F1 in the dialog, else the Help button
+    bool shipped;  // the help file that ships with the tool, else a small test file
 };
 
 void PrintTo(const HelpRoute& r, std::ostream* os)
@@ -216,16 +217,19 @@ class ConfigHelp : public ConfigE2E, public ::testing::WithParamInterface<HelpRo
 // A small compiled help file, titled kHelpTitle, stands beside the program under the
 // help file's name: the help viewer shows its title once the tool asked for that file.
 const wchar_t kHelpTitle[] = L"Tiny Test Help";
+const wchar_t kShippedHelpTitle[] = L"VELDRAKE Config \u30D8\u30EB\u30D7";
 
 TEST_P(ConfigHelp, OpensTheHelpFileBesideTheProgram)
 {
-    ASSERT_TRUE(m_dir->Copy(e2e::FromHostPath(TEST_HELP_CHM), L"VELDRAKE Config.chm"));
+    const HelpRoute& route = GetParam();
+    ASSERT_TRUE(m_dir->Copy(e2e::FromHostPath(route.shipped ? SHIPPED_HELP_CHM : TEST_HELP_CHM), L"VELDRAKE Config.chm"));
+    const wchar_t* title = route.shipped ? kShippedHelpTitle : kHelpTitle;
     StartMain();
     if (GetParam().f1)
         PressF1(m_hMain);
     else
         e2e::PressButton(m_hMain, IDC_CONFIG_HELP);
-    HWND hViewer = e2e::WaitWindow(nullptr, kHelpTitle, m_main.Id());
+    HWND hViewer = e2e::WaitWindow(nullptr, title, m_main.Id());
     if (hViewer == nullptr) {
         for (HWND h : e2e::TopWindows(m_main.Id()))
             ADD_FAILURE() << "window " << e2e::Narrow(e2e::ClassName(h)) << " \"" << e2e::Narrow(e2e::WindowText(h)) << "\"";
@@ -236,7 +240,8 @@ TEST_P(ConfigHelp, OpensTheHelpFileBesideTheProgram)
     CloseWithoutQuestion();
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, ConfigHelp, ::testing::Values(HelpRoute{"HelpButton", false}, HelpRoute{"F1", true}),
+INSTANTIATE_TEST_SUITE_P(Routes, ConfigHelp, ::testing::Values(HelpRoute{"HelpButton", false, false}, HelpRoute{"F1", true, false},
+                                                                 HelpRoute{"ShippedFile", false, true}),
                          [](const ::testing::TestParamInfo<HelpRoute>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -597,6 +597,17 @@ TEST_F(JoyKeysE2E, HelpOpensTheHelpFileBesideTheProgram)
     CloseUnchanged();
 }
 
+TEST_F(JoyKeysE2E, HelpOpensTheShippedHelpFile)
+{
+    ASSERT_TRUE(m_dir.Copy(e2e::FromHostPath(SHIPPED_CHM), L"VdkJoyConfig.chm"));
+    StartWithPad();
+    e2e::PressButton(m_hDlg, HELPBUTTON);
+    HWND hHelp = nullptr;
+    ASSERT_TRUE(e2e::WaitFor([&] { return (hHelp = HelpWindow(m_tool.Id())) != nullptr; }));
+    EXPECT_EQ(L"VELDRAKE GAMEPAD Config \u30D8\u30EB\u30D7", e2e::WindowText(hHelp));
+    CloseUnchanged();
+}
+
 TEST_F(JoyKeysE2E, HelpWithoutTheFileOpensNoWindowAndNoMessage)
 {
     // The file lies one folder up, not beside the program.
