@@ -72,20 +72,7 @@ size_line "VELDRAKE Config.exe" $((200 * 1024))
 
 # ---- Wine --------------------------------------------------------------------------------
 source scripts/wine-env.sh
-export WINEPREFIX
-WINEPREFIX=$(mktemp -d /tmp/vdk-bench-prefix.XXXXXX)
-export HOME="$WINEPREFIX/home"
-mkdir -p "$HOME"
-cleanup() {
-  "$WINESERVER" -k 2>/dev/null || true
-  stop_display
-  rm -rf "$WINEPREFIX"
-}
-trap cleanup EXIT
-start_display
-wine_prepare_prefix
-"$WINESERVER" -p
-"$WINE64" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 || true
+wine_session bench
 
 harness() { "$WINE64" "$(winepath_of "$bin/bench_harness.exe")" "$@" 2>>"$log" | tr -d '\r'; }
 

@@ -38,22 +38,10 @@ driver="$build/tests/screenshots/screenshot_driver.exe"
 
 # ---- a throwaway prefix on a display of our own: no window manager, the test settings
 source scripts/wine-env.sh
-export WINEPREFIX
-WINEPREFIX=$(mktemp -d /tmp/vdk-shots-prefix.XXXXXX)
-export HOME="$WINEPREFIX/home"
-mkdir -p "$HOME"
-ack=$(mktemp -d /tmp/vdk-shots-ack.XXXXXX)
-cleanup() {
-  "$WINESERVER" -k 2>/dev/null || true
-  stop_display
-  rm -rf "$WINEPREFIX" "$ack"
-}
-trap cleanup EXIT
 unset DISPLAY
-start_display
-wine_prepare_prefix
-"$WINESERVER" -p
-"$WINE64" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 || true
+wine_session shots
+ack=$(mktemp -d /tmp/vdk-shots-ack.XXXXXX)
+trap 'wine_session_end; rm -rf "$ack"' EXIT
 
 # ---- the run: the driver names each window's screen rectangle, the root window is cut there
 out="$root/docs/screenshots"

@@ -53,3 +53,35 @@ start_display() {
 stop_display() {
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
 }
+
+# wine_session TAG: a throwaway prefix with its own HOME, a display, the Japanese Unix
+# locale at hand, and one wineserver with the desktop for the whole run. Everything is
+# ended and removed at exit (wine_session_end; callers with more to remove set their own
+# EXIT trap that calls it).
+wine_session() {
+  WINEPREFIX=$(mktemp -d "/tmp/vdk-$1-prefix.XXXXXX")
+  export WINEPREFIX
+  export HOME="$WINEPREFIX/home"
+  mkdir -p "$HOME"
+  trap wine_session_end EXIT
+  start_display
+  wine_prepare_prefix
+  # Programs run as on Japanese Windows get LC_ALL=ja_JP.UTF-8; with that Unix locale at
+  # hand Wine can also name files with Japanese characters.
+  if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+    mkdir -p "$WINEPREFIX/locale"
+    localedef -i ja_JP -f UTF-8 "$WINEPREFIX/locale/ja_JP.UTF-8" 2>/dev/null || true
+    export LOCPATH="$WINEPREFIX/locale"
+  fi
+  # Started here, the wineserver and its helper processes (services, the desktop) do not
+  # hold the output pipes of the programs run later, so nobody waits for them after each
+  # program. Asking for the desktop window starts the desktop process.
+  "$WINESERVER" -p
+  "$WINE64" rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 || true
+}
+
+wine_session_end() {
+  "$WINESERVER" -k 2>/dev/null || true
+  stop_display
+  rm -rf "$WINEPREFIX"
+}
