@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of the gamepad tool's end-to-end tests: the real program in a folder of its
 // own, Wine's registry and windows, and scripted controllers from the test dinput8.dll.
+#include "resource.h"  // the program's own control ids
 #include "PadScript.h"
 #include "e2e.h"
 
@@ -22,13 +23,15 @@ const wchar_t kHelpCameraKeys[] = L"カメラキーを設定します。\n ＊�
 const wchar_t kHelpQuitDiscard[] = L"設定した内容を無効にして終了します。";
 const wchar_t kHelpDirToggle[] = L"設定したボタンを押すたびに方向キーの機能をトグル切り替えします。";
 
-// Control ids of the main dialog.
+// Control ids of the main dialog, short names of the program's own.
 enum
 {
-    FN_CONFIRM = 1003, MOVE_KEYS = 1006, CAMERA_KEYS = 1007, HELPTEXT = 1011,
-    PAD_ENABLE = 1015, FN_CANCEL = 1016, FN_AUTORUN = 1019, FN_MACRO_CTRL = 1020,
-    FN_CAMERASWITCH = 1025, FN_DIR_TO_CAMERA = 1026, SLIDER = 1028, POV = 1029,
-    FORCEFEEDBACK = 1030, HELPBUTTON = 1031, FN_SCREENSHOT = 1032, FN_DIR_TOGGLE = 1036,
+    FN_CONFIRM = IDC_FN_CONFIRM, MOVE_KEYS = IDC_MOVE_KEYS, CAMERA_KEYS = IDC_CAMERA_KEYS,
+    HELPTEXT = IDC_HELPTEXT, PAD_ENABLE = IDC_PAD_ENABLE, FN_CANCEL = IDC_FN_CANCEL,
+    FN_AUTORUN = IDC_FN_AUTORUN, FN_MACRO_CTRL = IDC_FN_MACRO_CTRL, FN_CAMERASWITCH = IDC_FN_CAMERASWITCH,
+    FN_DIR_TO_CAMERA = IDC_FN_DIR_TO_CAMERA, SLIDER = IDC_SLIDER, POV = IDC_POV,
+    FORCEFEEDBACK = IDC_FORCEFEEDBACK, HELPBUTTON = IDC_HELPBUTTON, FN_SCREENSHOT = IDC_FN_SCREENSHOT,
+    FN_DIR_TOGGLE = IDC_FN_DIR_TOGGLE,
 };
 
 // "padsin000" with every slot -1 except the given ones.
