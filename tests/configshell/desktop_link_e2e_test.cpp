@@ -8,8 +8,6 @@
 namespace cfgtest {
 namespace {
 
-using DesktopLink = ShellE2E;
-
 std::string ReadOutput(const std::wstring& path)
 {
     std::string text;
@@ -17,17 +15,39 @@ std::string ReadOutput(const std::wstring& path)
     return text;
 }
 
-void ExpectMessage(HWND hBox, const std::wstring& text, std::vector<int> buttons, bool warningIcon)
+// icon: the MB_ICON... flag the box shows, 0 for none.
+void ExpectMessage(HWND hBox, const std::wstring& text, std::vector<int> buttons, int icon)
 {
     ASSERT_NE(hBox, nullptr) << "no message box";
     EXPECT_EQ(e2e::MessageBoxText(hBox), text);
     EXPECT_EQ(e2e::WindowText(hBox), kCaption);
     EXPECT_EQ(e2e::MessageBoxButtons(hBox), buttons);
-    // The icon is the message box's static control 1088, shown only with an icon.
-    HWND hIcon = GetDlgItem(hBox, 1088);
-    bool shown = hIcon != nullptr && IsWindowVisible(hIcon) && SendMessageW(hIcon, STM_GETICON, 0, 0) != 0;
-    EXPECT_EQ(shown, warningIcon);
+    EXPECT_EQ(e2e::MessageBoxIcon(hBox), icon);
 }
+
+class DesktopLink : public ShellE2E
+{
+protected:
+    // Starts the tool with its standard output in a file, asks for the link, expects
+    // message 119 and closes: the output it wrote.
+    std::string OutputOfFailedLink()
+    {
+        std::wstring output = *m_dir / L"stdout.txt";
+        e2e::LaunchOptions options;
+        options.dllOverrides = L"d3d8=n,b";
+        options.stdoutFile = output;
+        EXPECT_TRUE(m_main.Start(*m_dir / L"VELDRAKE Config.exe", options));
+        m_hMain = e2e::WaitWindow(L"#32770", kCaption, m_main.Id());
+        EXPECT_NE(m_hMain, nullptr);
+        if (m_hMain == nullptr)
+            return std::string();
+        HWND hBox = CreateDesktopLink(IDYES);
+        ExpectMessage(hBox, kShortcutFailed, {IDOK}, MB_ICONWARNING);
+        Answer(hBox, IDOK);
+        CloseWithoutQuestion();
+        return ReadOutput(output);
+    }
+};
 
 TEST_F(DesktopLink, NoWritesNothing)
 {
@@ -45,7 +65,7 @@ TEST_F(DesktopLink, YesWritesTheLinkToTheBootStubAndReplacesAnOldOne)
     ASSERT_TRUE(e2e::WriteFileText(DesktopLinkPath(), std::string(5000, 'x')));
     StartMain();
     HWND hBox = CreateDesktopLink(IDYES);
-    ExpectMessage(hBox, kShortcutCreated, {IDOK}, false);
+    ExpectMessage(hBox, kShortcutCreated, {IDOK}, 0);
     Answer(hBox, IDOK);
 
     LinkInfo link;
@@ -76,19 +96,7 @@ TEST_F(DesktopLink, LinkThatCannotBeSavedGives119AndADiagnosticLine)
     SetInstallFolder(m_install->Path());
     // A folder of the link's name: the link file cannot be written.
     ASSERT_TRUE(CreateDirectoryW(DesktopLinkPath().c_str(), nullptr));
-    std::wstring output = *m_dir / L"stdout.txt";
-    e2e::LaunchOptions options;
-    options.dllOverrides = L"d3d8=n,b";
-    options.stdoutFile = output;
-    ASSERT_TRUE(m_main.Start(*m_dir / L"VELDRAKE Config.exe", options));
-    m_hMain = e2e::WaitWindow(L"#32770", kCaption, m_main.Id());
-    ASSERT_NE(m_hMain, nullptr);
-
-    HWND hBox = CreateDesktopLink(IDYES);
-    ExpectMessage(hBox, kShortcutFailed, {IDOK}, true);
-    Answer(hBox, IDOK);
-    CloseWithoutQuestion();
-    std::string line = ReadOutput(output);
+    std::string line = OutputOfFailedLink();
     EXPECT_EQ(line.rfind("CreateShortCut code = 0x8", 0), 0u) << line;
     EXPECT_EQ(line.find('\n'), line.size() - 1) << line;
     EXPECT_EQ(line.find_first_not_of("0123456789ABCDEF", 24), line.find('-')) << line;
@@ -153,18 +161,7 @@ TEST_F(DesktopLink, DesktopThatCannotTakeTheLinkGives119)
     for (const DesktopCase& c : cases) {
         SCOPED_TRACE(c.label);
         DesktopRedirect redirect(c.desktop);
-        std::wstring output = *m_dir / L"stdout.txt";
-        e2e::LaunchOptions options;
-        options.dllOverrides = L"d3d8=n,b";
-        options.stdoutFile = output;
-        ASSERT_TRUE(m_main.Start(*m_dir / L"VELDRAKE Config.exe", options));
-        m_hMain = e2e::WaitWindow(L"#32770", kCaption, m_main.Id());
-        ASSERT_NE(m_hMain, nullptr);
-        HWND hBox = CreateDesktopLink(IDYES);
-        ExpectMessage(hBox, kShortcutFailed, {IDOK}, true);
-        Answer(hBox, IDOK);
-        CloseWithoutQuestion();
-        std::string line = ReadOutput(output);
+        std::string line = OutputOfFailedLink();
         EXPECT_EQ(line.rfind(c.linePrefix, 0), 0u) << line;
         EXPECT_FALSE(e2e::FileExists(c.desktop + L"\\" + kDesktopLinkName));
         m_main.Kill();
@@ -227,7 +224,7 @@ TEST_F(DesktopLink, DoubleByteInstallFolder)
     SetInstallFolder(folder.Path());
     StartMain();
     HWND hBox = CreateDesktopLink(IDYES);
-    ExpectMessage(hBox, kShortcutCreated, {IDOK}, false);
+    ExpectMessage(hBox, kShortcutCreated, {IDOK}, 0);
     Answer(hBox, IDOK);
     LinkInfo link;
     ASSERT_TRUE(ReadLink(DesktopLinkPath(), &link));

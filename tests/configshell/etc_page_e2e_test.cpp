@@ -5,7 +5,24 @@
 namespace cfgtest {
 namespace {
 
-using EtcPage = ShellE2E;
+class EtcPage : public ShellE2E
+{
+protected:
+    // A Media Center PC whose Media Center link exists: the Etc page shows the choice on,
+    // then a click turns it off (not saved yet). The page's window.
+    HWND StartWithTheLinkAndUntick()
+    {
+        BeMediaCenterPC();
+        SetInstallFolder(m_install->Path());
+        EXPECT_TRUE(e2e::WriteFileText(*m_install / L"WENBOOT.EXE.LNK", "link"));
+        StartMain();
+        HWND hEtc = SelectTab(kEtcTab);
+        EXPECT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hEtc, IDC_MEDIACENTER) == BST_CHECKED; }));
+        Click(hEtc, IDC_MEDIACENTER);
+        EXPECT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hEtc, IDC_MEDIACENTER) == BST_UNCHECKED; }));
+        return hEtc;
+    }
+};
 
 struct CheckCase
 {
@@ -59,14 +76,8 @@ TEST_F(EtcPage, OnlyTheMediaCenterCheckAsksTheSaveQuestion)
 
 TEST_F(EtcPage, EveryPaintShowsTheLinkAgain)
 {
-    BeMediaCenterPC();
-    SetInstallFolder(m_install->Path());
-    ASSERT_TRUE(e2e::WriteFileText(*m_install / L"WENBOOT.EXE.LNK", "link"));
-    StartMain();
-    HWND hEtc = SelectTab(kEtcTab);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hEtc, IDC_MEDIACENTER) == BST_CHECKED; }));
-    Click(hEtc, IDC_MEDIACENTER);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hEtc, IDC_MEDIACENTER) == BST_UNCHECKED; }));
+    HWND hEtc = StartWithTheLinkAndUntick();
+    ASSERT_FALSE(HasFailure());
     // Another tab and back: the unsaved click is undone.
     SelectTab(0);
     hEtc = SelectTab(kEtcTab);
@@ -97,14 +108,8 @@ TEST_F(EtcPage, DefaultsWhileAnotherTabIsShownRemovesTheRegistration)
 
 TEST_F(EtcPage, DefaultsWhileTheEtcTabIsShownFollowsTheLinkAgain)
 {
-    BeMediaCenterPC();
-    SetInstallFolder(m_install->Path());
-    ASSERT_TRUE(e2e::WriteFileText(*m_install / L"WENBOOT.EXE.LNK", "link"));
-    StartMain();
-    HWND hEtc = SelectTab(kEtcTab);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hEtc, IDC_MEDIACENTER) == BST_CHECKED; }));
-    Click(hEtc, IDC_MEDIACENTER);
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hEtc, IDC_MEDIACENTER) == BST_UNCHECKED; }));
+    HWND hEtc = StartWithTheLinkAndUntick();
+    ASSERT_FALSE(HasFailure());
     e2e::PressButton(m_hMain, IDC_CONFIG_DEFAULTS);
     Answer(ExpectBox(kAskDefaults), IDYES);
     Answer(ExpectBox(kDefaultsRestored), IDOK);

@@ -355,12 +355,13 @@ std::vector<int> MessageBoxButtons(HWND hBox)
     return ids;
 }
 
-std::vector<DWORD> ScreenPixels(const RECT& screen)
+namespace {
+
+// The pixels (0x00RRGGBB, rows top down) of a width x height picture that `draw` paints
+// into a memory device context.
+template <typename Draw>
+std::vector<DWORD> PixelsDrawnBy(int width, int height, Draw draw)
 {
-    const int width = screen.right - screen.left;
-    const int height = screen.bottom - screen.top;
-    if (width <= 0 || height <= 0)
-        return {};
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
     bmi.bmiHeader.biWidth = width;
@@ -368,46 +369,13 @@ std::vector<DWORD> ScreenPixels(const RECT& screen)
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     void* pBits = nullptr;
-    HDC hScreen = GetDC(nullptr);
-    HDC hMem = CreateCompatibleDC(hScreen);
-    HBITMAP hBitmap = CreateDIBSection(hScreen, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HGDIOBJ hOld = SelectObject(hMem, hBitmap);
-    BitBlt(hMem, 0, 0, width, height, hScreen, screen.left, screen.top, SRCCOPY);
-    GdiFlush();
-    std::vector<DWORD> pixels(static_cast<const DWORD*>(pBits), static_cast<const DWORD*>(pBits) + width * height);
-    SelectObject(hMem, hOld);
-    DeleteObject(hBitmap);
-    DeleteDC(hMem);
-    ReleaseDC(nullptr, hScreen);
-    for (DWORD& pixel : pixels)
-        pixel &= 0xFFFFFF;
-    return pixels;
-}
-
-namespace {
-
-const int kIconSize = 32;
-
-// 32 x 32 pixels (0x00RRGGBB) of an icon drawn on `background`.
-std::vector<DWORD> IconPixels(HICON hIcon, COLORREF background)
-{
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(bmi.bmiHeader);
-    bmi.bmiHeader.biWidth = kIconSize;
-    bmi.bmiHeader.biHeight = -kIconSize;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
     HDC hMem = CreateCompatibleDC(nullptr);
     HBITMAP hBitmap = CreateDIBSection(hMem, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
     HGDIOBJ hOld = SelectObject(hMem, hBitmap);
-    RECT all = {0, 0, kIconSize, kIconSize};
-    HBRUSH hBrush = CreateSolidBrush(background);
-    FillRect(hMem, &all, hBrush);
-    DeleteObject(hBrush);
-    DrawIconEx(hMem, 0, 0, hIcon, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+    draw(hMem);
     GdiFlush();
-    std::vector<DWORD> pixels(static_cast<const DWORD*>(pBits), static_cast<const DWORD*>(pBits) + kIconSize * kIconSize);
+    const DWORD* pFirst = static_cast<const DWORD*>(pBits);
+    std::vector<DWORD> pixels(pFirst, pFirst + static_cast<size_t>(width) * static_cast<size_t>(height));
     SelectObject(hMem, hOld);
     DeleteObject(hBitmap);
     DeleteDC(hMem);
@@ -415,6 +383,37 @@ std::vector<DWORD> IconPixels(HICON hIcon, COLORREF background)
         pixel &= 0xFFFFFF;
     return pixels;
 }
+
+const int kIconSize = 32;
+
+// An icon drawn on `background`, as a message box's 32 x 32 icon control would show it.
+std::vector<DWORD> IconPixels(HICON hIcon, COLORREF background)
+{
+    return PixelsDrawnBy(kIconSize, kIconSize, [&](HDC hMem) {
+        RECT all = {0, 0, kIconSize, kIconSize};
+        HBRUSH hBrush = CreateSolidBrush(background);
+        FillRect(hMem, &all, hBrush);
+        DeleteObject(hBrush);
+        DrawIconEx(hMem, 0, 0, hIcon, kIconSize, kIconSize, 0, nullptr, DI_NORMAL);
+    });
+}
+
+} // namespace
+
+std::vector<DWORD> ScreenPixels(const RECT& screen)
+{
+    const int width = screen.right - screen.left;
+    const int height = screen.bottom - screen.top;
+    if (width <= 0 || height <= 0)
+        return {};
+    return PixelsDrawnBy(width, height, [&](HDC hMem) {
+        HDC hScreen = GetDC(nullptr);
+        BitBlt(hMem, 0, 0, width, height, hScreen, screen.left, screen.top, SRCCOPY);
+        ReleaseDC(nullptr, hScreen);
+    });
+}
+
+namespace {
 
 long long PixelDistance(const std::vector<DWORD>& a, const std::vector<DWORD>& b)
 {
