@@ -58,13 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- Message boxes -----------------------------------------------------------------------
 
 // Waits for the box with `text` and checks its caption, icon and buttons.
-void ExpectBoxLooks(HWND hBox, const std::wstring& text, int icon, const std::vector<int>& buttons)
+// The next message box of the process, checked for its text, caption, icon and buttons.
+HWND ExpectBoxLooks(DWORD pid, const std::wstring& text, int icon, const std::vector<int>& buttons)
 {
-    ASSERT_NE(nullptr, hBox);
+    HWND hBox = e2e::WaitMessageBox(pid);
+    EXPECT_NE(nullptr, hBox) << "no message box: " << e2e::Narrow(text);
+    if (hBox == nullptr)
+        return nullptr;
     EXPECT_EQ(text, e2e::MessageBoxText(hBox));
     EXPECT_EQ(std::wstring(kCaption), e2e::WindowText(hBox));
     EXPECT_EQ(icon, e2e::MessageBoxIcon(hBox)) << e2e::Narrow(text);
     EXPECT_EQ(buttons, e2e::MessageBoxButtons(hBox)) << e2e::Narrow(text);
+    return hBox;
 }
 
 const std::vector<int> kOk = {IDOK};
@@ -77,11 +82,9 @@ TEST_F(ConfigFrame, SaveQuestionAndSavedMessage)
     Click(VisiblePage(), IDC_MIPMAP);
     ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(VisiblePage(), IDC_MIPMAP) == BST_CHECKED; }));
     e2e::PressButton(m_hMain, IDOK);
-    HWND hQuestion = e2e::WaitMessageBox(m_main.Id());
-    ExpectBoxLooks(hQuestion, kAskSave, MB_ICONQUESTION, kYesNoCancel);
+    HWND hQuestion = ExpectBoxLooks(m_main.Id(), kAskSave, MB_ICONQUESTION, kYesNoCancel);
     Answer(hQuestion, IDYES);
-    HWND hSaved = e2e::WaitMessageBox(m_main.Id());
-    ExpectBoxLooks(hSaved, kSaved, MB_ICONINFORMATION, kOk);
+    HWND hSaved = ExpectBoxLooks(m_main.Id(), kSaved, MB_ICONINFORMATION, kOk);
     Answer(hSaved, IDOK);
     ExpectExit();
 }
@@ -90,11 +93,9 @@ TEST_F(ConfigFrame, DefaultsQuestionAndRestoredMessage)
 {
     StartMain();
     e2e::PressButton(m_hMain, IDC_CONFIG_DEFAULTS);
-    HWND hQuestion = e2e::WaitMessageBox(m_main.Id());
-    ExpectBoxLooks(hQuestion, kAskDefaults, MB_ICONQUESTION, kYesNo);
+    HWND hQuestion = ExpectBoxLooks(m_main.Id(), kAskDefaults, MB_ICONQUESTION, kYesNo);
     Answer(hQuestion, IDYES);
-    HWND hDone = e2e::WaitMessageBox(m_main.Id());
-    ExpectBoxLooks(hDone, kDefaultsRestored, MB_ICONINFORMATION, kOk);
+    HWND hDone = ExpectBoxLooks(m_main.Id(), kDefaultsRestored, MB_ICONINFORMATION, kOk);
     Answer(hDone, IDOK);
     CloseAnswering(IDNO);
 }
@@ -105,8 +106,7 @@ TEST_F(ConfigFrame, ReadOnlyKeyWarningAndFailedSave)
     ASSERT_TRUE(e2e::WriteRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0000", 0));
     ASSERT_TRUE(SetSettingsKeyAccess(L"D:P(A;;KR;;;WD)"));
     Start(m_main);
-    HWND hWarning = e2e::WaitMessageBox(m_main.Id());
-    ExpectBoxLooks(hWarning, kMayNotSave, MB_ICONWARNING, kOk);
+    HWND hWarning = ExpectBoxLooks(m_main.Id(), kMayNotSave, MB_ICONWARNING, kOk);
     Answer(hWarning, IDOK);
     m_hMain = e2e::WaitWindow(L"#32770", kCaption, m_main.Id());
     ASSERT_NE(nullptr, m_hMain);
@@ -114,8 +114,7 @@ TEST_F(ConfigFrame, ReadOnlyKeyWarningAndFailedSave)
     ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(VisiblePage(), IDC_MIPMAP) == BST_CHECKED; }));
     e2e::PressButton(m_hMain, IDOK);
     Answer(ExpectBox(kAskSave), IDYES);
-    HWND hFailed = e2e::WaitMessageBox(m_main.Id());
-    ExpectBoxLooks(hFailed, kSaveFailed, MB_ICONWARNING, kOk);
+    HWND hFailed = ExpectBoxLooks(m_main.Id(), kSaveFailed, MB_ICONWARNING, kOk);
     Answer(hFailed, IDOK);
     ExpectExit();
 }
@@ -124,8 +123,7 @@ TEST_F(ConfigFrame, GameRunningWarning)
 {
     StartMain();
     e2e::FakeWindow game(L"VdkClass", L"VELDRAKE");
-    HWND hWarning = e2e::WaitMessageBox(m_main.Id());
-    ExpectBoxLooks(hWarning, kGameRunning, MB_ICONWARNING, kOk);
+    HWND hWarning = ExpectBoxLooks(m_main.Id(), kGameRunning, MB_ICONWARNING, kOk);
     Answer(hWarning, IDOK);
     ExpectExit();
 }
@@ -137,8 +135,7 @@ TEST_F(ConfigFrame, AlreadyRunningWarningAgainOnceTheSecondCopyHasEnded)
     for (int copy = 2; copy <= 3; ++copy) {
         e2e::Process other;
         Start(other);
-        HWND hWarning = e2e::WaitMessageBox(other.Id());
-        ExpectBoxLooks(hWarning, kAlreadyRunning, MB_ICONWARNING, kOk);
+        HWND hWarning = ExpectBoxLooks(other.Id(), kAlreadyRunning, MB_ICONWARNING, kOk);
         EXPECT_EQ(nullptr, GetWindow(hWarning, GW_OWNER));
         e2e::PressButton(hWarning, IDOK);
         EXPECT_TRUE(other.WaitExit(10000)) << "copy " << copy;
