@@ -33,16 +33,23 @@ bool IsDialogClassWindow(HWND hWnd)
 // Attaches the dialog window created after AfxHookWindowCreate to the waiting object,
 // before the window's first message, so that its map sees WM_CREATE. Windows of other
 // classes created on the thread first (an input method's window on Japanese systems)
-// are not the object's and pass.
+// are not the object's and pass. Once the dialog is attached the hook removes itself:
+// the controls the dialog manager creates next need not pass through it (under Wine the
+// hook calls for a page's controls show in the tool's start time).
 LRESULT CALLBACK CreateHookProc(int nCode, WPARAM wParam, LPARAM lParam)
 {
     HWND hWnd = reinterpret_cast<HWND>(wParam);
+    bool bAttached = false;
     if (nCode == HCBT_CREATEWND && g_pWndInit != nullptr && IsDialogClassWindow(hWnd)) {
         CWnd* pWnd = g_pWndInit;
         g_pWndInit = nullptr;
         pWnd->SubclassWindow(hWnd);
+        bAttached = true;
     }
-    return CallNextHookEx(g_hCreateHook, nCode, wParam, lParam);
+    LRESULT lResult = CallNextHookEx(g_hCreateHook, nCode, wParam, lParam);
+    if (bAttached)
+        AfxUnhookWindowCreate();
+    return lResult;
 }
 
 // Saves and restores the current message around one window procedure call, so that
