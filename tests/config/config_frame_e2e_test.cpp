@@ -145,11 +145,19 @@ TEST_F(ConfigFrame, AlreadyRunningWarningAgainOnceTheSecondCopyHasEnded)
 
 // ---- System menu -------------------------------------------------------------------------
 
-// Opens the system menu from the keyboard, as Alt+Space does, and waits for it.
+// Opens the system menu from the keyboard, as Alt+Space does, and waits for it. Right
+// after a dialog of the tool has closed, the main window's activation may still be on
+// its way and close a menu opened meanwhile: the menu is asked for once the window is
+// in front, and again should it not show.
 HWND OpenSystemMenu(HWND hMain, DWORD pid)
 {
-    PostMessageW(hMain, WM_SYSCOMMAND, SC_KEYMENU, ' ');
-    return e2e::WaitWindow(L"#32768", nullptr, pid);
+    e2e::WaitFor([&] { return GetForegroundWindow() == hMain; }, 5000);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        PostMessageW(hMain, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        if (HWND hMenu = e2e::WaitWindow(L"#32768", nullptr, pid, 5000))
+            return hMenu;
+    }
+    return nullptr;
 }
 
 void MenuKey(HWND hMain, UINT vk)
