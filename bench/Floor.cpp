@@ -1,10 +1,15 @@
 // The floor of a tool's start: the tool's own main dialog template (102), loaded from the
 // tool's file and run with the plain system dialog call, after the device work that the
-// tool's start must do. Command line: "joy" or "config", then the tool's path.
-//   joy:    DirectInput 8 created and the game controllers enumerated twice (force
-//           feedback first, then any), as the gamepad tool chooses its controller;
-//   config: one Direct3D 8 device on the template's hidden device window (1017), as the
-//           configuration tool's adapter probe makes it.
+// tool's start must do. Command line: "joy", "config" or "config-pages", then the tool's
+// path.
+//   joy:          DirectInput 8 created and the game controllers enumerated twice (force
+//                 feedback first, then any), as the gamepad tool chooses its controller;
+//   config:       one Direct3D 8 device on the template's hidden device window (1017), as
+//                 the configuration tool's adapter probe makes it;
+//   config-pages: as config, then the six page templates created into the tab control
+//                 (1007) with the plain system call, the first shown and the others
+//                 hidden, as the configuration tool must create them at its start. Not the
+//                 floor of the goal: it tells how much of the tool's start the pages take.
 #define DIRECTINPUT_VERSION 0x0800
 #include <windows.h>
 #include <commctrl.h>
@@ -15,6 +20,13 @@
 namespace {
 const int kMainDialog = 102;
 const int kDeviceWindow = 1017;
+const int kTabControl = 1007;
+// The configuration tool's pages in tab order: Global, ScreenSize, TexturePerformance,
+// 3DMap, Sound, Etc.
+const int kPages[] = {130, 131, 132, 135, 136, 134};
+
+enum Kind { kJoy, kConfig, kConfigPages };
+HMODULE g_hTool = NULL;
 
 IDirectInput8A* g_pDI = NULL;
 IDirect3D8* g_pD3D = NULL;
@@ -62,13 +74,30 @@ void CreateDevice(HWND hWnd)
                          D3DCREATE_HARDWARE_VERTEXPROCESSING, &pp, &g_pDevice);
 }
 
+INT_PTR CALLBACK PageProc(HWND, UINT message, WPARAM, LPARAM)
+{
+    return message == WM_INITDIALOG;
+}
+
+void CreatePages(HWND hTab)
+{
+    for (size_t i = 0; i < sizeof kPages / sizeof kPages[0]; ++i) {
+        HWND hPage = CreateDialogParamW(g_hTool, MAKEINTRESOURCEW(kPages[i]), hTab, PageProc, 0);
+        if (hPage != NULL)
+            ShowWindow(hPage, i == 0 ? SW_SHOW : SW_HIDE);
+    }
+}
+
 INT_PTR CALLBACK FloorProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        if (lParam != 0)
+        if (lParam == kJoy) {
             EnumerateControllers();
-        else
+        } else {
             CreateDevice(GetDlgItem(hDlg, kDeviceWindow));
+            if (lParam == kConfigPages)
+                CreatePages(GetDlgItem(hDlg, kTabControl));
+        }
         return TRUE;
     }
     if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
@@ -89,11 +118,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     icc.dwSize = sizeof icc;
     icc.dwICC = ICC_WIN95_CLASSES;
     InitCommonControlsEx(&icc);
-    HMODULE hTool = LoadLibraryExW(argv[2], NULL, LOAD_LIBRARY_AS_DATAFILE);
-    if (hTool == NULL)
+    g_hTool = LoadLibraryExW(argv[2], NULL, LOAD_LIBRARY_AS_DATAFILE);
+    if (g_hTool == NULL)
         return 3;
-    bool bJoy = lstrcmpW(argv[1], L"joy") == 0;
-    DialogBoxParamW(hTool, MAKEINTRESOURCEW(kMainDialog), NULL, FloorProc, bJoy ? 1 : 0);
+    Kind kind = lstrcmpW(argv[1], L"joy") == 0            ? kJoy
+                : lstrcmpW(argv[1], L"config-pages") == 0 ? kConfigPages
+                                                          : kConfig;
+    DialogBoxParamW(g_hTool, MAKEINTRESOURCEW(kMainDialog), NULL, FloorProc, kind);
     if (g_pDevice != NULL)
         g_pDevice->Release();
     if (g_pD3D != NULL)

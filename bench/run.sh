@@ -77,20 +77,28 @@ wine_session bench
 harness() { "$WINE64" "$(winepath_of "$bin/bench_harness.exe")" "$@" 2>>"$log" | tr -d '\r'; }
 
 # ---- start-up ----------------------------------------------------------------------------
+# start_line NAME KIND [LABEL]: the tool's start against the floor of KIND; without a
+# label the line carries the goal.
 start_line() {
-  local name="$1" kind="$2" out tool floor
+  local name="$1" kind="$2" label="${3:-}" out tool floor
   out=$(harness start "$runs" "$(winepath_of "$dist/x86_64/$name")" "$(winepath_of "$bin/bench_floor.exe")" "$kind")
   if ! read -r tool floor <<<"$out" || [ "$tool" = failed ] || [ -z "$floor" ]; then
     printf '%-34s failed (%s)\n' "start $name" "$log"
     return
   fi
-  awk -v n="start $name" -v t="$tool" -v f="$floor" -v r="$runs" 'BEGIN {
+  awk -v n="start $name" -v t="$tool" -v f="$floor" -v r="$runs" -v l="$label" 'BEGIN {
     ratio = t / f
-    printf "%-34s %8.1f ms, floor %.1f ms, ratio %.2f (median of %d)   goal <= 1.10   %s\n",
-      n, t, f, ratio, r, (ratio <= 1.10 ? "ok" : "OVER") }'
+    if (l != "")
+      printf "%-34s %8.1f ms, %s %.1f ms, ratio %.2f (median of %d)   no goal\n", n, t, l, f, ratio, r
+    else
+      printf "%-34s %8.1f ms, floor %.1f ms, ratio %.2f (median of %d)   goal <= 1.10   %s\n",
+        n, t, f, ratio, r, (ratio <= 1.10 ? "ok" : "OVER") }'
 }
 start_line VdkJoyConfig.exe joy
 start_line "VELDRAKE Config.exe" config
+# The share of the six pages the configuration tool must create at its start: the same
+# start against the floor that also creates them with the plain system call.
+start_line "VELDRAKE Config.exe" config-pages "floor with its pages"
 
 # ---- allocations -------------------------------------------------------------------------
 alloc_line() {
