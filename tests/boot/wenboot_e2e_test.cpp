@@ -20,6 +20,12 @@ protected:
         ASSERT_TRUE(m_dir.Copy(e2e::FromHostPath(WENBOOT_EXE), L"stage\\wenboot.exe"));
     }
 
+    void TearDown() override
+    {
+        // A launcher the stub started may still be running.
+        EXPECT_TRUE(e2e::EndStartedProcesses());
+    }
+
     void InstallLauncher()
     {
         ASSERT_TRUE(m_dir.Copy(e2e::FromHostPath(RECORDING_LAUNCHER_EXE), L"wenboot.exe"));
@@ -34,7 +40,7 @@ protected:
         ASSERT_TRUE(process.Start(stub, options));
         DWORD code = 1234;
         std::vector<HWND> shown;
-        ASSERT_TRUE(process.WaitExitWatchingWindows(10000, &shown, &code));
+        ASSERT_TRUE(process.WaitExitWatchingWindows(e2e::kDefaultTimeoutMs, &shown, &code));
         EXPECT_EQ(0u, code);
         EXPECT_TRUE(shown.empty()) << "the stub showed a window";
     }

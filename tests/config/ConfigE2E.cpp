@@ -37,6 +37,8 @@ void ConfigE2E::SetUp()
 
 void ConfigE2E::TearDown()
 {
+    // The tool, second copies, and what the tool started (stand-ins, the gamepad tool).
+    EXPECT_TRUE(e2e::EndStartedProcesses());
     m_main.Kill();
     SetSettingsKeyAccess(kFullAccess);
     e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey);
@@ -94,6 +96,14 @@ bool ConfigE2E::NoBoxWithin(DWORD timeoutMs)
     return e2e::WaitMessageBox(m_main.Id(), timeoutMs) == nullptr;
 }
 
+bool ConfigE2E::WatchTicks(unsigned ticks)
+{
+    // A tick that finds no game window looks for the platform window too: two looks.
+    const volatile uint32_t& looks = m_script->watchProbes;
+    const uint32_t since = looks;
+    return e2e::WaitFor([&] { return looks - since >= 2 * ticks; });
+}
+
 void ConfigE2E::Click(HWND hDlg, int id)
 {
     PostMessageW(GetDlgItem(hDlg, id), BM_CLICK, 0, 0);
@@ -102,7 +112,7 @@ void ConfigE2E::Click(HWND hDlg, int id)
 void ConfigE2E::ExpectExit()
 {
     DWORD code = 0;
-    EXPECT_TRUE(m_main.WaitExit(10000, &code)) << "the program did not end";
+    EXPECT_TRUE(m_main.WaitExit(e2e::kDefaultTimeoutMs, &code)) << "the program did not end";
 }
 
 void ConfigE2E::CloseWithoutQuestion()

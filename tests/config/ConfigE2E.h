@@ -55,6 +55,9 @@ protected:
     void Answer(HWND hBox, int button);
     // True when no message box comes up within the time given.
     bool NoBoxWithin(DWORD timeoutMs);
+    // Waits until the tool's window watch (its 100 ms timer) has looked `ticks` more times
+    // for the game and platform windows and found neither.
+    bool WatchTicks(unsigned ticks);
 
     // Clicks a check box or button of a page as the mouse would (it also takes the focus).
     static void Click(HWND hDlg, int id);

@@ -224,11 +224,11 @@ TEST_F(ConfigStartup, SecondCopyWarnsThirdIsSilentAndTheFirstReleasesOnClose)
     e2e::Process third;
     Start(third);
     std::vector<HWND> shown;
-    EXPECT_TRUE(third.WaitExitWatchingWindows(10000, &shown));
+    EXPECT_TRUE(third.WaitExitWatchingWindows(e2e::kDefaultTimeoutMs, &shown));
     EXPECT_TRUE(shown.empty()) << "the third copy showed a window";
 
     e2e::PressButton(hWarning, IDOK);
-    EXPECT_TRUE(second.WaitExit(10000));
+    EXPECT_TRUE(second.WaitExit(e2e::kDefaultTimeoutMs));
     EXPECT_TRUE(m_main.IsRunning());
     CloseWithoutQuestion();
 
@@ -265,7 +265,8 @@ TEST_F(ConfigWatch, OnlyTheGameTitleCountsButAnyPlatformWindowDoes)
     StartMain();
     {
         e2e::FakeWindow other(L"VdkClass", L"VELDRAKE Launcher");
-        EXPECT_TRUE(NoBoxWithin(1000));
+        ASSERT_TRUE(WatchTicks(3)) << "the watch stopped: it took that window for the game's";
+        EXPECT_TRUE(NoBoxWithin(100));
     }
     e2e::FakeWindow platform(L"Wendaloo", L"anything");
     Answer(ExpectBox(kGameRunning), IDOK);
@@ -292,7 +293,11 @@ TEST_F(ConfigWatch, WatchFiresWhileTheSaveQuestionIsOpen)
         return hWarning != nullptr;
     }));
     Answer(hWarning, IDOK);
-    EXPECT_EQ(ReadSetting(L"0000"), 1u) << "the quiet save ran";
+    // The quiet save follows the warning.
+    DWORD mipmap = 0;
+    EXPECT_TRUE(e2e::WaitFor([&] {
+        return e2e::ReadRegDword(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey, L"0000", &mipmap) && mipmap == 1;
+    })) << "the quiet save did not run";
     Answer(hQuestion, IDNO);
     ExpectExit();
 }

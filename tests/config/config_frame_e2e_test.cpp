@@ -138,7 +138,7 @@ TEST_F(ConfigFrame, AlreadyRunningWarningAgainOnceTheSecondCopyHasEnded)
         HWND hWarning = ExpectBoxLooks(other.Id(), kAlreadyRunning, MB_ICONWARNING, kOk);
         EXPECT_EQ(nullptr, GetWindow(hWarning, GW_OWNER));
         e2e::PressButton(hWarning, IDOK);
-        EXPECT_TRUE(other.WaitExit(10000)) << "copy " << copy;
+        EXPECT_TRUE(other.WaitExit(e2e::kDefaultTimeoutMs)) << "copy " << copy;
     }
     CloseWithoutQuestion();
 }

@@ -44,9 +44,8 @@ void ShellE2E::TearDown()
     e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, kInstallFolderKey);
     DeleteFileW(DesktopLinkPath().c_str());
     RemoveDirectoryW(DesktopLinkPath().c_str());
-    // A registration tool that is still running keeps its file until it ends.
-    e2e::WaitFor([&] { return DeleteFileW(RegistrationTool().c_str()) || !e2e::FileExists(RegistrationTool()); },
-                 5000);
+    // Every registration tool started has ended with the tool.
+    DeleteFileW(RegistrationTool().c_str());
     DeleteFileW((m_ehome + L"\\calls.log").c_str());
     CloseHandle(m_hGate);
     m_install.reset();
@@ -91,7 +90,12 @@ HWND ShellE2E::CreateDesktopLink(int answer)
         EXPECT_EQ(e2e::MessageBoxButtons(hAsk), (std::vector<int>{IDYES, IDNO}));
     }
     Answer(hAsk, answer);
-    return e2e::WaitMessageBox(m_main.Id(), 3000);
+    // The answer's work is done, or the message box that ends it exists, once the tool's
+    // loop takes a message posted behind it.
+    EXPECT_TRUE(e2e::WaitPostedTaken(GetDlgItem(VisiblePage(), IDC_CREATE_SHORTCUT)));
+    if (!e2e::MessageBoxCreated(m_main.Id()))
+        return nullptr;
+    return e2e::WaitMessageBox(m_main.Id());
 }
 
 std::wstring ShellE2E::DesktopFolder()

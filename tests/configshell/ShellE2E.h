@@ -41,8 +41,8 @@ protected:
 
     // Switches tabs as a click on the tab strip does, and returns the page shown.
     HWND SelectTab(int index);
-    // Presses the desktop-link button, answers question 117 and returns the next message
-    // box (NULL when none comes).
+    // Presses the desktop-link button, answers question 117 and returns the message box
+    // that follows (NULL when the answer's work ends without one).
     HWND CreateDesktopLink(int answer);
 
     static std::wstring DesktopFolder();

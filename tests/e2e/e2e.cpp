@@ -171,6 +171,38 @@ static std::wstring SetAppOverrides(const std::wstring& program, const std::wstr
     return key;
 }
 
+// The job of the test process's programs. Closed with the last handle, which the system
+// closes when the test process ends in whatever way, it ends every program in it.
+static HANDLE StartedJob()
+{
+    static HANDLE hJob = [] {
+        HANDLE h = CreateJobObjectW(nullptr, nullptr);
+        if (h) {
+            JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+            limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+            SetInformationJobObject(h, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        }
+        return h;
+    }();
+    return hJob;
+}
+
+bool EndStartedProcesses(DWORD timeoutMs)
+{
+    HANDLE hJob = StartedJob();
+    if (!hJob)
+        return true;
+    TerminateJobObject(hJob, 255);
+    return WaitFor(
+        [&] {
+            JOBOBJECT_BASIC_ACCOUNTING_INFORMATION info = {};
+            return QueryInformationJobObject(hJob, JobObjectBasicAccountingInformation, &info, sizeof info,
+                                             nullptr) &&
+                   info.ActiveProcesses == 0;
+        },
+        timeoutMs);
+}
+
 Process::~Process()
 {
     Kill();
@@ -207,13 +239,18 @@ bool Process::Start(const std::wstring& program, const LaunchOptions& options)
     bool started = false;
     for (int attempt = 0; attempt < 5 && !started; ++attempt) {
         started = CreateProcessW(program.c_str(), &cmd[0], nullptr, nullptr, hOutput != nullptr,
-                                 0, nullptr, dir.c_str(), &si, &m_info) != FALSE;
+                                 CREATE_SUSPENDED, nullptr, dir.c_str(), &si, &m_info) != FALSE;
         if (!started)
             Sleep(200);
     }
     if (hOutput)
         CloseHandle(hOutput);
-    return started;
+    if (!started)
+        return false;
+    // Into the job before its first instruction, so that what it starts is in it too.
+    AssignProcessToJobObject(StartedJob(), m_info.hProcess);
+    ResumeThread(m_info.hThread);
+    return true;
 }
 
 bool Process::IsRunning() const
@@ -255,7 +292,7 @@ void Process::Kill()
         return;
     if (IsRunning()) {
         TerminateProcess(m_info.hProcess, 255);
-        WaitForSingleObject(m_info.hProcess, 5000);
+        WaitForSingleObject(m_info.hProcess, kDefaultTimeoutMs);
     }
     CloseHandle(m_info.hProcess);
     CloseHandle(m_info.hThread);
@@ -264,15 +301,15 @@ void Process::Kill()
 
 // ---- windows -----------------------------------------------------------------------------
 
-std::vector<HWND> TopWindows(DWORD pid)
+std::vector<HWND> TopWindows(DWORD pid, bool hiddenToo)
 {
-    struct Search { DWORD pid; std::vector<HWND> found; } search{pid, {}};
+    struct Search { DWORD pid; bool hiddenToo; std::vector<HWND> found; } search{pid, hiddenToo, {}};
     EnumWindows(
         [](HWND hWnd, LPARAM lParam) -> BOOL {
             auto* s = reinterpret_cast<Search*>(lParam);
             DWORD owner = 0;
             GetWindowThreadProcessId(hWnd, &owner);
-            if ((s->pid == 0 || owner == s->pid) && IsWindowVisible(hWnd))
+            if ((s->pid == 0 || owner == s->pid) && (s->hiddenToo || IsWindowVisible(hWnd)))
                 s->found.push_back(hWnd);
             return TRUE;
         },
@@ -322,14 +359,24 @@ bool WaitWindowGone(HWND hWnd, DWORD timeoutMs)
 static const int kMessageBoxTextId = 0xFFFF;
 static const int kMessageBoxIconId = 1088;
 
+static bool IsMessageBox(HWND h)
+{
+    return ClassName(h) == L"#32770" && GetDlgItem(h, kMessageBoxTextId) && GetDlgItem(h, kMessageBoxIconId);
+}
+
 HWND FindMessageBox(DWORD pid)
 {
     for (HWND h : TopWindows(pid)) {
-        if (ClassName(h) == L"#32770" && GetDlgItem(h, kMessageBoxTextId) &&
-            GetDlgItem(h, kMessageBoxIconId))
+        if (IsMessageBox(h))
             return h;
     }
     return nullptr;
+}
+
+bool MessageBoxCreated(DWORD pid)
+{
+    const std::vector<HWND> all = TopWindows(pid, true);
+    return std::any_of(all.begin(), all.end(), IsMessageBox);
 }
 
 HWND WaitMessageBox(DWORD pid, DWORD timeoutMs)
@@ -498,6 +545,19 @@ int CheckState(HWND hDlg, int id)
 bool IsControlEnabled(HWND hDlg, int id)
 {
     return IsWindowEnabled(GetDlgItem(hDlg, id)) != FALSE;
+}
+
+bool WaitPostedTaken(HWND hButton)
+{
+    if (!PostMessageW(hButton, BM_SETSTATE, TRUE, 0))
+        return false;
+    bool taken = WaitFor([&] {
+        DWORD_PTR state = 0;
+        return SendMessageTimeoutW(hButton, BM_GETSTATE, 0, 0, SMTO_NORMAL, 1000, &state) &&
+               (state & BST_PUSHED) != 0;
+    });
+    PostMessageW(hButton, BM_SETSTATE, FALSE, 0);
+    return taken;
 }
 
 void PressButton(HWND hDlg, int id)

@@ -10,7 +10,8 @@
 
 namespace e2e {
 
-const DWORD kDefaultTimeoutMs = 15000;
+// Long enough for a machine busy with other work; a condition that holds returns at once.
+const DWORD kDefaultTimeoutMs = 30000;
 
 // The game settings key under HKEY_LOCAL_MACHINE, where both tools keep their values.
 const wchar_t kGameSettingsKey[] = L"SOFTWARE\\Wendaloo\\MORLAN\\VeldrakeTestClient";
@@ -61,6 +62,9 @@ struct LaunchOptions
 };
 
 // A started program. The destructor ends it when it is still running.
+// Every program started here, and every program it starts in turn, runs in one job of the
+// test process that ends them all when the test process ends, also when it is killed
+// before its fixture could clean up: a leftover never meets the next test.
 class Process
 {
 public:
@@ -84,8 +88,14 @@ private:
     std::wstring m_overrideKey;
 };
 
-// Top-level visible windows of a process (any process when pid is 0).
-std::vector<HWND> TopWindows(DWORD pid = 0);
+// Ends every program started so far (with what they started) and waits until all are
+// gone; false when some are still there after the time given. Fixtures call it in their
+// teardown, whatever the outcome of the test.
+bool EndStartedProcesses(DWORD timeoutMs = kDefaultTimeoutMs);
+
+// Top-level windows of a process (any process when pid is 0), the visible ones unless
+// `hiddenToo`.
+std::vector<HWND> TopWindows(DWORD pid = 0, bool hiddenToo = false);
 // Waits for a visible top-level window; className or title may be null to match any.
 HWND WaitWindow(const wchar_t* className, const wchar_t* title, DWORD pid = 0,
                 DWORD timeoutMs = kDefaultTimeoutMs);
@@ -94,6 +104,8 @@ bool WaitWindowGone(HWND hWnd, DWORD timeoutMs = kDefaultTimeoutMs);
 // Message boxes: a dialog of the process with the message box's text control.
 HWND FindMessageBox(DWORD pid);
 HWND WaitMessageBox(DWORD pid, DWORD timeoutMs = kDefaultTimeoutMs);
+// A message box of the process that exists, shown or still about to be shown.
+bool MessageBoxCreated(DWORD pid);
 std::wstring MessageBoxText(HWND hBox);
 // Which of IDOK, IDCANCEL, IDYES, IDNO ... the box offers.
 std::vector<int> MessageBoxButtons(HWND hBox);
@@ -114,6 +126,12 @@ int ComboCount(HWND hDlg, int id);
 std::wstring ComboItemText(HWND hDlg, int id, int index);
 int CheckState(HWND hDlg, int id);
 bool IsControlEnabled(HWND hDlg, int id);
+
+// Waits until the message loop of the button's thread has taken every message posted to
+// that thread before this call: posts a marker behind them, the button's pushed look (a
+// look only, given back right after), and waits until the button shows it. A message
+// loop of a message box takes it too.
+bool WaitPostedTaken(HWND hButton);
 
 // Presses a button of a dialog as a click would (the dialog gets BN_CLICKED).
 void PressButton(HWND hDlg, int id);

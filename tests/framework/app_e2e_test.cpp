@@ -23,7 +23,7 @@ TEST(App, WinMainRunsInitInstanceAndEndsWhenItReturns)
 
     e2e::CloseWindow(hDlg);
     DWORD code = 0;
-    ASSERT_TRUE(app.WaitExit(10000, &code));
+    ASSERT_TRUE(app.WaitExit(e2e::kDefaultTimeoutMs, &code));
     EXPECT_EQ(static_cast<DWORD>(IDCANCEL), code);
 }
 

@@ -63,6 +63,7 @@ protected:
 
     void TearDown() override
     {
+        EXPECT_TRUE(e2e::EndStartedProcesses());
         m_tool.Kill();
         e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey);
     }
@@ -107,7 +108,7 @@ protected:
     void ExpectEnds()
     {
         DWORD code = 1234;
-        ASSERT_TRUE(m_tool.WaitExit(10000, &code));
+        ASSERT_TRUE(m_tool.WaitExit(e2e::kDefaultTimeoutMs, &code));
         EXPECT_EQ(0u, code);
     }
 

@@ -39,6 +39,7 @@ protected:
 
     void TearDown() override
     {
+        EXPECT_TRUE(e2e::EndStartedProcesses());
         m_tool.Kill();
         e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey);
     }
@@ -62,10 +63,9 @@ TEST_P(JoyConfigBKeyE2E, ToTheDialogWindowItself)
     // A key-down carries its scan code, so that translating it gives the character.
     UINT scan = c.message == WM_KEYDOWN ? MapVirtualKeyW(static_cast<UINT>(c.key), MAPVK_VK_TO_VSC) : 0;
     PostMessageW(hDlg, c.message, c.key, 1 | (static_cast<LPARAM>(scan) << 16));
-    // The character a key-down may be translated into is queued only once the key-down
-    // is handled: give the tool that moment before queueing the step below behind it.
-    if (c.message == WM_KEYDOWN)
-        Sleep(500);
+    // The character a key-down may be translated into is queued only once the tool takes
+    // the key-down: the step below is queued after that.
+    ASSERT_TRUE(e2e::WaitPostedTaken(GetDlgItem(hDlg, IDC_HELPBUTTON)));
     // Then Tab's work, queued behind the key: the focus ends one step past where the key left it.
     PostMessageW(hDlg, WM_NEXTDLGCTL, 0, FALSE);
     EXPECT_TRUE(e2e::WaitFor([&] { return e2e::FocusOf(hDlg) == hExpected; }))

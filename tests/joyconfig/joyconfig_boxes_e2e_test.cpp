@@ -31,6 +31,7 @@ protected:
 
     void TearDown() override
     {
+        EXPECT_TRUE(e2e::EndStartedProcesses());
         m_tool.Kill();
         Unlock();
         e2e::DeleteRegTree(HKEY_LOCAL_MACHINE, e2e::kGameSettingsKey);
@@ -72,7 +73,7 @@ TEST_F(JoyConfigBoxesE2E, SaveQuestionAndDone)
     Expect(kAskSave, 0, kYesNoCancel, IDYES);
     Expect(kSaveDone, MB_ICONINFORMATION, kOk, IDOK);
     DWORD code = 1;
-    EXPECT_TRUE(m_tool.WaitExit(10000, &code));
+    EXPECT_TRUE(m_tool.WaitExit(e2e::kDefaultTimeoutMs, &code));
 }
 
 // A key the user may only read: a warning at start, and the save asked for fails.
@@ -88,7 +89,7 @@ TEST_F(JoyConfigBoxesE2E, ReadOnlyKeyWarningAndFailedSave)
     Expect(kAskSave, 0, kYesNoCancel, IDYES);
     Expect(kSaveFailed, MB_ICONEXCLAMATION, kOk, IDOK);
     DWORD code = 1;
-    EXPECT_TRUE(m_tool.WaitExit(10000, &code));
+    EXPECT_TRUE(m_tool.WaitExit(e2e::kDefaultTimeoutMs, &code));
 }
 
 }  // namespace

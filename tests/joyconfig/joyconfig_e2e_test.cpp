@@ -171,7 +171,7 @@ TEST_F(JoyConfigE2E, SecondCopyEndsSilently)
     ASSERT_TRUE(second.Start(m_dir / L"VdkJoyConfig.exe"));
     DWORD code = 1234;
     std::vector<HWND> shown;
-    ASSERT_TRUE(second.WaitExitWatchingWindows(10000, &shown, &code));
+    ASSERT_TRUE(second.WaitExitWatchingWindows(e2e::kDefaultTimeoutMs, &shown, &code));
     EXPECT_TRUE(shown.empty()) << "the second copy showed a window";
     EXPECT_TRUE(m_tool.IsRunning());
     EXPECT_TRUE(IsWindowVisible(m_hDlg));

@@ -95,13 +95,16 @@ struct D3DScript
 
     // Nonzero when the program is loaded: the double answers the program's own
     // GetSystemMetrics(SM_MEDIACENTER) with this field's value at each call, as a Media
-    // Center PC would (Wine has no Media Center). See MediaCenterSeam.cpp.
+    // Center PC would (Wine has no Media Center). See ProgramSeams.cpp.
     uint32_t mediaCenterMetric;
 
     // ---- written by the double ------------------------------------------------------
     uint32_t createCount;  // calls of Direct3DCreate8 (also those that returned NULL)
     int32_t liveD3D;       // IDirect3D8 objects not yet released
     int32_t liveDevices;   // IDirect3DDevice8 objects not yet released
+    // Calls of the program's own FindWindowA: its window watch looks for the game window,
+    // then for the platform window, at every tick (ProgramSeams.cpp).
+    uint32_t watchProbes;
     uint32_t callCount;    // calls logged so far; only the first kD3DScriptMaxCalls are kept
     D3DScriptCall calls[kD3DScriptMaxCalls];
 };
