@@ -410,6 +410,54 @@ TEST_F(JoyKeysE2E, LampsFollowHeldButtonsAndTwoFunctionsOnOneButtonLightTogether
     CloseUnchanged();
 }
 
+// The lamps of the test dialog and the main dialog's slot of each one's function.
+struct LampCase
+{
+    int lamp;
+    int slot;
+};
+
+const LampCase kLamps[15] = {
+    { IDC_LAMP_CONFIRM, 7 },       { IDC_LAMP_CANCEL, 5 },         { IDC_LAMP_ACTIVEWINDOW, 8 },
+    { IDC_LAMP_MAINMENU, 6 },      { IDC_LAMP_AUTORUN, 0 },        { IDC_LAMP_MACRO_CTRL, 1 },
+    { IDC_LAMP_MACRO_ALT, 3 },     { IDC_LAMP_LOGOUT, 12 },        { IDC_LAMP_HIDEMENU, 9 },
+    { IDC_LAMP_HEAL_TARGETLOCK, 4 }, { IDC_LAMP_CAMERASWITCH, 2 }, { IDC_LAMP_SCREENSHOT, 25 },
+    { IDC_LAMP_DIR_TO_MENU, 10 },  { IDC_LAMP_DIR_TO_CAMERA, 11 }, { IDC_LAMP_DIR_TOGGLE, 26 },
+};
+
+TEST_F(JoyKeysE2E, EachFunctionOnItsOwnButtonLightsItsOwnLampAlone)
+{
+    // Function i on Button i+2 (Button1, the controller's OK, stays free); the direction
+    // keys unassigned, so only the switch functions move a cross, which no lamp shows.
+    std::vector<std::pair<int, int>> set;
+    for (int i = 0; i < 15; ++i)
+        set.push_back({ kLamps[i].slot, i + 1 });
+    StartWithPad("1,1,1,1", AssignText(set));
+    e2e::PressButton(m_hDlg, PADTEST);
+    HWND hTest = WaitDialog(L"GAMEPAD Test");
+    ASSERT_NE(nullptr, hTest);
+    auto lit = [&] {
+        std::vector<int> ids;
+        for (const LampCase& c : kLamps)
+            if (e2e::CheckState(hTest, c.lamp) == BST_CHECKED)
+                ids.push_back(c.lamp);
+        return ids;
+    };
+    Polls(0);
+    ASSERT_EQ(std::vector<int>{}, lit());
+    for (int i = 0; i < 15; ++i) {
+        m_pads.SetButton(0, i + 1, true);
+        // The lamps of one poll are set together, before the tool reads a message again.
+        EXPECT_TRUE(e2e::WaitFor([&] { return !lit().empty(); })) << "slot " << kLamps[i].slot;
+        EXPECT_EQ(std::vector<int>{ kLamps[i].lamp }, lit()) << "slot " << kLamps[i].slot;
+        m_pads.SetButton(0, i + 1, false);
+        ASSERT_TRUE(e2e::WaitFor([&] { return lit().empty(); })) << "slot " << kLamps[i].slot;
+    }
+    e2e::PressButton(hTest, IDOK);
+    ASSERT_TRUE(e2e::WaitWindowGone(hTest));
+    CloseUnchanged();
+}
+
 TEST_F(JoyKeysE2E, VibrationTestSendsAFallingForce)
 {
     // One actuator axis: the magnitude sent is the ramp's force itself.
