@@ -588,6 +588,50 @@ TEST_F(JoyKeysE2E, CameraOnTheSliderMovesOnlyWithTheSliderOptionOn)
     }
 }
 
+// The main dialog keeps each direction-key group up, down, left, right; the test dialog
+// gets it as up, down, right, left. Every group here has right and left on buttons of
+// their own, so a marker going the wrong way shows.
+TEST_F(JoyKeysE2E, EachCrossFollowsItsRightAndLeftButtons)
+{
+    struct Cross
+    {
+        const char* name;
+        int firstSlot;
+        std::vector<int> keys;  // up, down, left, right
+        RECT area;
+    };
+    const Cross crosses[] = {
+        { "move", 13, { 4, 5, 6, 7 }, { 20, 50, 140, 130 } },         // base (76, 82)
+        { "camera", 17, { 8, 9, 10, 11 }, { 20, 185, 140, 250 } },    // base (76, 207)
+        { "menu", 21, { 12, 14, 15, 13 }, { 20, 310, 140, 372 } },    // base (76, 324), as pattern A sets it
+    };
+    std::vector<std::pair<int, int>> set;
+    for (const Cross& c : crosses)
+        for (int i = 0; i < 4; ++i)
+            set.push_back({ c.firstSlot + i, c.keys[static_cast<size_t>(i)] });
+    StartWithPad("1,1,1,1", AssignText(set));
+    e2e::PressButton(m_hDlg, PADTEST);
+    HWND hTest = WaitDialog(L"GAMEPAD Test");
+    ASSERT_NE(nullptr, hTest);
+    for (const Cross& c : crosses) {
+        RECT rest = {};
+        ASSERT_TRUE(e2e::WaitFor([&] { rest = BlackBox(hTest, c.area); return !IsRectEmpty(&rest); })) << c.name;
+        const struct { const char* way; int button; int dx; } holds[] = {
+            { "right", c.keys[3], 31 }, { "left", c.keys[2], -31 } };
+        for (const auto& h : holds) {
+            m_pads.SetButton(0, h.button, true);
+            RECT now = {};
+            EXPECT_TRUE(e2e::WaitFor([&] { now = BlackBox(hTest, c.area); return Moved(rest, now, h.dx, 0); }, 5000))
+                << c.name << " " << h.way << " (Button" << h.button + 1 << "): moved by (" << now.left - rest.left
+                << ", " << now.top - rest.top << ")";
+            m_pads.SetButton(0, h.button, false);
+            ASSERT_TRUE(e2e::WaitFor([&] { return Moved(rest, BlackBox(hTest, c.area), 0, 0); }, 5000)) << c.name;
+        }
+    }
+    e2e::PressButton(hTest, IDOK);
+    ASSERT_TRUE(e2e::WaitWindowGone(hTest));
+}
+
 TEST_F(JoyKeysE2E, ConfirmationMarkerFollowsTheCapturedKeys)
 {
     StartWithPad();
