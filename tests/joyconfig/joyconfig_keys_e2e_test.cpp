@@ -661,6 +661,52 @@ TEST_F(JoyKeysE2E, ConfirmationMarkerFollowsTheCapturedKeys)
     EXPECT_EQ(WithGroup(21, { 33, 0, 0, 0 }), Stored(L"padsin000"));
 }
 
+// ---- help line -----------------------------------------------------------------------
+
+// The buttons that report where the focus went, in tab order, and the help line each gets.
+struct ButtonHelpCase
+{
+    int id;
+    const wchar_t* text;
+};
+
+const ButtonHelpCase kButtonHelp[] = {
+    { MOVE_KEYS, kHelpMoveKeys },
+    { CAMERA_KEYS, kHelpCameraKeys },
+    { MENU_KEYS, L"メニューキーを設定します。\n ＊実行するときはButton1を押下してください。" },
+    { DEFAULT_PATTERN, L"初期設定\n 汎用的な１軸＋スライダー＋ＰＯＶ 13ボタンパッド用に設定します。" },
+    { PATTERN_A, L"TypeA （2軸用のパッド）\n 汎用的な２軸１６ボタンパッド用に設定します。" },
+    { PATTERN_B, L"TypeB （１軸８ボタンパッド）\n汎用的な１軸８ボタンのパッド用に設定します。" },
+    { PATTERN_C, L"TypeC(1軸４ボタン)\n 汎用的な１軸４ボタンのパッド用に設定します。" },
+    { PATTERN_D, L"TypeD （2軸用のパッド）\n 汎用的な1Axis(軸)+1SLIDER+1POV 13ボタン ゲームパッド用の設定その２に設定します。" },
+    { PADTEST, L"GAMEPADの入力テストを実行します。" },
+    { HELPBUTTON, L"GAMEPAD Configのヘルプを表示します。" },
+    { IDOK, L"GAMEPAD Configを終了します。" },
+};
+
+// The button losing the focus names the one gaining it, so each row is reached from the
+// row before: the first with Shift+Tab from the second, every other one with Tab.
+TEST_F(JoyKeysE2E, TabOverTheButtonsShowsEachOnesHelpLine)
+{
+    StartWithPad();
+    // Onto the force-feedback box, which stands before the buttons and reports nothing,
+    // then on to the second button.
+    PostMessageW(m_hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(m_hDlg, FORCEFEEDBACK)), TRUE);
+    ASSERT_TRUE(e2e::WaitFor([&] { return FocusId() == FORCEFEEDBACK; }));
+    TypeKey(VK_TAB);
+    ASSERT_TRUE(e2e::WaitFor([&] { return FocusId() == MOVE_KEYS; }));
+    TypeKey(VK_TAB);
+    ASSERT_TRUE(e2e::WaitFor([&] { return FocusId() == CAMERA_KEYS; }));
+    for (size_t i = 0; i < sizeof(kButtonHelp) / sizeof(kButtonHelp[0]); ++i) {
+        const ButtonHelpCase& row = kButtonHelp[i];
+        TypeKey(VK_TAB, i == 0);
+        ASSERT_TRUE(e2e::WaitFor([&] { return FocusId() == row.id; })) << "row " << i << ", focus on " << FocusId();
+        // Read once the tool is back in its message loop: the focus change and the
+        // help line come from one key.
+        EXPECT_EQ(row.text, HelpLine()) << "row " << i << ", control " << row.id;
+    }
+}
+
 // ---- help --------------------------------------------------------------------------
 
 const wchar_t kStandInTitle[] = L"VdkJoyConfig stand-in help";
