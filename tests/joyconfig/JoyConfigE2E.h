@@ -115,6 +115,30 @@ protected:
     std::wstring HelpLine() const { return e2e::ControlText(m_hDlg, HELPTEXT); }
     int FocusId() const { return GetDlgCtrlID(e2e::FocusOf(m_hDlg)); }
 
+    // A key as the keyboard gives it, with Shift held when asked, to the dialog brought to
+    // the front. The dialog manager reads Shift from the key state, which only real input
+    // sets; and keys sent this way arrive in the order sent, Shift's release included.
+    void TypeKey(UINT vk, bool shift = false)
+    {
+        SetForegroundWindow(m_hDlg);
+        ASSERT_TRUE(e2e::WaitFor([&] { return GetForegroundWindow() == m_hDlg; }));
+        std::vector<INPUT> keys;
+        auto key = [&](UINT code, DWORD flags) {
+            INPUT input = {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = static_cast<WORD>(code);
+            input.ki.dwFlags = flags;
+            keys.push_back(input);
+        };
+        if (shift)
+            key(VK_SHIFT, 0);
+        key(vk, 0);
+        key(vk, KEYEVENTF_KEYUP);
+        if (shift)
+            key(VK_SHIFT, KEYEVENTF_KEYUP);
+        ASSERT_EQ(keys.size(), SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)));
+    }
+
     // Waits until the tool has polled controller `pad` `count` more times.
     void Polls(int pad, int count = 2)
     {

@@ -410,6 +410,54 @@ TEST_F(JoyKeysE2E, LampsFollowHeldButtonsAndTwoFunctionsOnOneButtonLightTogether
     CloseUnchanged();
 }
 
+// The lamps of the test dialog and the main dialog's slot of each one's function.
+struct LampCase
+{
+    int lamp;
+    int slot;
+};
+
+const LampCase kLamps[15] = {
+    { IDC_LAMP_CONFIRM, 7 },       { IDC_LAMP_CANCEL, 5 },         { IDC_LAMP_ACTIVEWINDOW, 8 },
+    { IDC_LAMP_MAINMENU, 6 },      { IDC_LAMP_AUTORUN, 0 },        { IDC_LAMP_MACRO_CTRL, 1 },
+    { IDC_LAMP_MACRO_ALT, 3 },     { IDC_LAMP_LOGOUT, 12 },        { IDC_LAMP_HIDEMENU, 9 },
+    { IDC_LAMP_HEAL_TARGETLOCK, 4 }, { IDC_LAMP_CAMERASWITCH, 2 }, { IDC_LAMP_SCREENSHOT, 25 },
+    { IDC_LAMP_DIR_TO_MENU, 10 },  { IDC_LAMP_DIR_TO_CAMERA, 11 }, { IDC_LAMP_DIR_TOGGLE, 26 },
+};
+
+TEST_F(JoyKeysE2E, EachFunctionOnItsOwnButtonLightsItsOwnLampAlone)
+{
+    // Function i on Button i+2 (Button1, the controller's OK, stays free); the direction
+    // keys unassigned, so only the switch functions move a cross, which no lamp shows.
+    std::vector<std::pair<int, int>> set;
+    for (int i = 0; i < 15; ++i)
+        set.push_back({ kLamps[i].slot, i + 1 });
+    StartWithPad("1,1,1,1", AssignText(set));
+    e2e::PressButton(m_hDlg, PADTEST);
+    HWND hTest = WaitDialog(L"GAMEPAD Test");
+    ASSERT_NE(nullptr, hTest);
+    auto lit = [&] {
+        std::vector<int> ids;
+        for (const LampCase& c : kLamps)
+            if (e2e::CheckState(hTest, c.lamp) == BST_CHECKED)
+                ids.push_back(c.lamp);
+        return ids;
+    };
+    Polls(0);
+    ASSERT_EQ(std::vector<int>{}, lit());
+    for (int i = 0; i < 15; ++i) {
+        m_pads.SetButton(0, i + 1, true);
+        // The lamps of one poll are set together, before the tool reads a message again.
+        EXPECT_TRUE(e2e::WaitFor([&] { return !lit().empty(); })) << "slot " << kLamps[i].slot;
+        EXPECT_EQ(std::vector<int>{ kLamps[i].lamp }, lit()) << "slot " << kLamps[i].slot;
+        m_pads.SetButton(0, i + 1, false);
+        ASSERT_TRUE(e2e::WaitFor([&] { return lit().empty(); })) << "slot " << kLamps[i].slot;
+    }
+    e2e::PressButton(hTest, IDOK);
+    ASSERT_TRUE(e2e::WaitWindowGone(hTest));
+    CloseUnchanged();
+}
+
 TEST_F(JoyKeysE2E, VibrationTestSendsAFallingForce)
 {
     // One actuator axis: the magnitude sent is the ramp's force itself.
@@ -540,6 +588,50 @@ TEST_F(JoyKeysE2E, CameraOnTheSliderMovesOnlyWithTheSliderOptionOn)
     }
 }
 
+// The main dialog keeps each direction-key group up, down, left, right; the test dialog
+// gets it as up, down, right, left. Every group here has right and left on buttons of
+// their own, so a marker going the wrong way shows.
+TEST_F(JoyKeysE2E, EachCrossFollowsItsRightAndLeftButtons)
+{
+    struct Cross
+    {
+        const char* name;
+        int firstSlot;
+        std::vector<int> keys;  // up, down, left, right
+        RECT area;
+    };
+    const Cross crosses[] = {
+        { "move", 13, { 4, 5, 6, 7 }, { 20, 50, 140, 130 } },         // base (76, 82)
+        { "camera", 17, { 8, 9, 10, 11 }, { 20, 185, 140, 250 } },    // base (76, 207)
+        { "menu", 21, { 12, 14, 15, 13 }, { 20, 310, 140, 372 } },    // base (76, 324), as pattern A sets it
+    };
+    std::vector<std::pair<int, int>> set;
+    for (const Cross& c : crosses)
+        for (int i = 0; i < 4; ++i)
+            set.push_back({ c.firstSlot + i, c.keys[static_cast<size_t>(i)] });
+    StartWithPad("1,1,1,1", AssignText(set));
+    e2e::PressButton(m_hDlg, PADTEST);
+    HWND hTest = WaitDialog(L"GAMEPAD Test");
+    ASSERT_NE(nullptr, hTest);
+    for (const Cross& c : crosses) {
+        RECT rest = {};
+        ASSERT_TRUE(e2e::WaitFor([&] { rest = BlackBox(hTest, c.area); return !IsRectEmpty(&rest); })) << c.name;
+        const struct { const char* way; int button; int dx; } holds[] = {
+            { "right", c.keys[3], 31 }, { "left", c.keys[2], -31 } };
+        for (const auto& h : holds) {
+            m_pads.SetButton(0, h.button, true);
+            RECT now = {};
+            EXPECT_TRUE(e2e::WaitFor([&] { now = BlackBox(hTest, c.area); return Moved(rest, now, h.dx, 0); }, 5000))
+                << c.name << " " << h.way << " (Button" << h.button + 1 << "): moved by (" << now.left - rest.left
+                << ", " << now.top - rest.top << ")";
+            m_pads.SetButton(0, h.button, false);
+            ASSERT_TRUE(e2e::WaitFor([&] { return Moved(rest, BlackBox(hTest, c.area), 0, 0); }, 5000)) << c.name;
+        }
+    }
+    e2e::PressButton(hTest, IDOK);
+    ASSERT_TRUE(e2e::WaitWindowGone(hTest));
+}
+
 TEST_F(JoyKeysE2E, ConfirmationMarkerFollowsTheCapturedKeys)
 {
     StartWithPad();
@@ -567,6 +659,52 @@ TEST_F(JoyKeysE2E, ConfirmationMarkerFollowsTheCapturedKeys)
     ASSERT_TRUE(e2e::WaitWindowGone(hCheck));
     CloseSaving();
     EXPECT_EQ(WithGroup(21, { 33, 0, 0, 0 }), Stored(L"padsin000"));
+}
+
+// ---- help line -----------------------------------------------------------------------
+
+// The buttons that report where the focus went, in tab order, and the help line each gets.
+struct ButtonHelpCase
+{
+    int id;
+    const wchar_t* text;
+};
+
+const ButtonHelpCase kButtonHelp[] = {
+    { MOVE_KEYS, kHelpMoveKeys },
+    { CAMERA_KEYS, kHelpCameraKeys },
+    { MENU_KEYS, L"メニューキーを設定します。\n ＊実行するときはButton1を押下してください。" },
+    { DEFAULT_PATTERN, L"初期設定\n 汎用的な１軸＋スライダー＋ＰＯＶ 13ボタンパッド用に設定します。" },
+    { PATTERN_A, L"TypeA （2軸用のパッド）\n 汎用的な２軸１６ボタンパッド用に設定します。" },
+    { PATTERN_B, L"TypeB （１軸８ボタンパッド）\n汎用的な１軸８ボタンのパッド用に設定します。" },
+    { PATTERN_C, L"TypeC(1軸４ボタン)\n 汎用的な１軸４ボタンのパッド用に設定します。" },
+    { PATTERN_D, L"TypeD （2軸用のパッド）\n 汎用的な1Axis(軸)+1SLIDER+1POV 13ボタン ゲームパッド用の設定その２に設定します。" },
+    { PADTEST, L"GAMEPADの入力テストを実行します。" },
+    { HELPBUTTON, L"GAMEPAD Configのヘルプを表示します。" },
+    { IDOK, L"GAMEPAD Configを終了します。" },
+};
+
+// The button losing the focus names the one gaining it, so each row is reached from the
+// row before: the first with Shift+Tab from the second, every other one with Tab.
+TEST_F(JoyKeysE2E, TabOverTheButtonsShowsEachOnesHelpLine)
+{
+    StartWithPad();
+    // Onto the force-feedback box, which stands before the buttons and reports nothing,
+    // then on to the second button.
+    PostMessageW(m_hDlg, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(m_hDlg, FORCEFEEDBACK)), TRUE);
+    ASSERT_TRUE(e2e::WaitFor([&] { return FocusId() == FORCEFEEDBACK; }));
+    TypeKey(VK_TAB);
+    ASSERT_TRUE(e2e::WaitFor([&] { return FocusId() == MOVE_KEYS; }));
+    TypeKey(VK_TAB);
+    ASSERT_TRUE(e2e::WaitFor([&] { return FocusId() == CAMERA_KEYS; }));
+    for (size_t i = 0; i < sizeof(kButtonHelp) / sizeof(kButtonHelp[0]); ++i) {
+        const ButtonHelpCase& row = kButtonHelp[i];
+        TypeKey(VK_TAB, i == 0);
+        ASSERT_TRUE(e2e::WaitFor([&] { return FocusId() == row.id; })) << "row " << i << ", focus on " << FocusId();
+        // Read once the tool is back in its message loop: the focus change and the
+        // help line come from one key.
+        EXPECT_EQ(row.text, HelpLine()) << "row " << i << ", control " << row.id;
+    }
 }
 
 // ---- help --------------------------------------------------------------------------
