@@ -17,7 +17,8 @@ TEST_F(GlobalPage, DecliningWindowModeUndoesTheTickAndIsNoChange)
     HWND hWarning = ExpectBox(kWindowModeWarning);
     EXPECT_EQ(e2e::MessageBoxButtons(hWarning), (std::vector<int>{IDYES, IDNO}));
     Answer(hWarning, IDNO);
-    EXPECT_EQ(e2e::CheckState(hPage, IDC_WINDOWMODE), BST_UNCHECKED);
+    // The tick is taken back once the question returns.
+    EXPECT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hPage, IDC_WINDOWMODE) == BST_UNCHECKED; }));
     CloseWithoutQuestion();
     EXPECT_EQ(ReadSetting(L"0034"), 0u);
 }
@@ -28,6 +29,8 @@ TEST_F(GlobalPage, AcceptedWindowModeIsSavedAndUntickingAsksNothing)
     HWND hPage = VisiblePage();
     Click(hPage, IDC_WINDOWMODE);
     Answer(ExpectBox(kWindowModeWarning), IDYES);
+    // Checked by the click; the answer's work, done after the question returns, keeps it.
+    ASSERT_TRUE(e2e::WaitPostedTaken(GetDlgItem(hPage, IDC_WINDOWMODE)));
     EXPECT_EQ(e2e::CheckState(hPage, IDC_WINDOWMODE), BST_CHECKED);
     CloseAnswering(IDYES);
     EXPECT_EQ(ReadSetting(L"0034"), 1u);

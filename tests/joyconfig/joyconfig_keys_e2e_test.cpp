@@ -506,7 +506,7 @@ TEST_F(JoyKeysE2E, MoveMarkerFollowsTheStick)
         return e2e::WaitFor([&] {
             RECT now = BlackBox(hTest, area);
             return now.left == rest.left + dx && now.top == rest.top + dy && now.right == rest.right + dx;
-        }, 5000);
+        });
     };
     m_pads.SetAxis(0, padscript::AXIS_X, 127);
     EXPECT_TRUE(markerAt(31, 0)) << "fully right: (107, 82)";
@@ -548,11 +548,11 @@ TEST_F(JoyKeysE2E, HoldingTheMenuSwitchMovesTheStickToTheMenuCross)
     m_pads.SetAxis(0, padscript::AXIS_Y, 127);
     m_pads.SetAxis(0, padscript::AXIS_X, 127);
     // The menu cross moves one way at a time: down only.
-    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(menuRest, BlackBox(hTest, menuArea), 0, 31); }, 5000));
+    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(menuRest, BlackBox(hTest, menuArea), 0, 31); }));
     EXPECT_TRUE(Moved(moveRest, BlackBox(hTest, moveArea), 0, 0));
     EXPECT_EQ(BST_CHECKED, e2e::CheckState(hTest, LAMP_DIR_TO_MENU));
     m_pads.SetButton(0, 7, false);
-    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(moveRest, BlackBox(hTest, moveArea), 31, 31); }, 5000));
+    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(moveRest, BlackBox(hTest, moveArea), 31, 31); }));
     EXPECT_TRUE(Moved(menuRest, BlackBox(hTest, menuArea), 0, 0));
     e2e::PressButton(hTest, IDOK);
     ASSERT_TRUE(e2e::WaitWindowGone(hTest));
@@ -575,7 +575,7 @@ TEST_F(JoyKeysE2E, CameraOnTheSliderMovesOnlyWithTheSliderOptionOn)
         ASSERT_TRUE(e2e::WaitFor([&] { rest = BlackBox(hTest, cameraArea); return !IsRectEmpty(&rest); }));
         m_pads.SetAxis(0, padscript::AXIS_SLIDER0, 127);
         if (sliderOn) {
-            EXPECT_TRUE(e2e::WaitFor([&] { return Moved(rest, BlackBox(hTest, cameraArea), 0, 31); }, 5000));
+            EXPECT_TRUE(e2e::WaitFor([&] { return Moved(rest, BlackBox(hTest, cameraArea), 0, 31); }));
         } else {
             Polls(0, 4);
             EXPECT_TRUE(Moved(rest, BlackBox(hTest, cameraArea), 0, 0));
@@ -621,11 +621,11 @@ TEST_F(JoyKeysE2E, EachCrossFollowsItsRightAndLeftButtons)
         for (const auto& h : holds) {
             m_pads.SetButton(0, h.button, true);
             RECT now = {};
-            EXPECT_TRUE(e2e::WaitFor([&] { now = BlackBox(hTest, c.area); return Moved(rest, now, h.dx, 0); }, 5000))
+            EXPECT_TRUE(e2e::WaitFor([&] { now = BlackBox(hTest, c.area); return Moved(rest, now, h.dx, 0); }))
                 << c.name << " " << h.way << " (Button" << h.button + 1 << "): moved by (" << now.left - rest.left
                 << ", " << now.top - rest.top << ")";
             m_pads.SetButton(0, h.button, false);
-            ASSERT_TRUE(e2e::WaitFor([&] { return Moved(rest, BlackBox(hTest, c.area), 0, 0); }, 5000)) << c.name;
+            ASSERT_TRUE(e2e::WaitFor([&] { return Moved(rest, BlackBox(hTest, c.area), 0, 0); })) << c.name;
         }
     }
     e2e::PressButton(hTest, IDOK);
@@ -652,9 +652,9 @@ TEST_F(JoyKeysE2E, ConfirmationMarkerFollowsTheCapturedKeys)
     RECT down = {};
     ASSERT_TRUE(e2e::WaitFor([&] { down = BlackBox(hCheck, area); return !IsRectEmpty(&down); }));
     m_pads.SetAxis(0, padscript::AXIS_Y, -127);
-    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(down, BlackBox(hCheck, area), 0, -62); }, 5000));
+    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(down, BlackBox(hCheck, area), 0, -62); }));
     m_pads.SetAxis(0, padscript::AXIS_Y, 0);
-    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(down, BlackBox(hCheck, area), 0, -31); }, 5000));
+    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(down, BlackBox(hCheck, area), 0, -31); }));
     e2e::PressButton(hCheck, IDOK);
     ASSERT_TRUE(e2e::WaitWindowGone(hCheck));
     CloseSaving();
