@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ class WenbootE2E : public ::testing::Test
 protected:
     e2e::TempFolder m_dir{L"Mixed Dir", L"C:\\VdkBoot Test"};
     std::wstring m_stub = m_dir / L"stage\\wenboot.exe";
-    std::wstring m_record = m_dir / L"cmdline.txt";
+    std::wstring m_record = m_dir / L"started.txt";
 
     void SetUp() override
     {
@@ -47,17 +49,25 @@ protected:
 };
 
 // The launcher's command line: the stub's folder upper-cased, quoted, then "\..\wenboot.exe";
-// whatever the stub's own arguments, the launcher gets none.
+// whatever the stub's own arguments, the launcher gets none. It is asked to show itself.
 TEST_F(WenbootE2E, StartsTheLauncherOneFolderUpWithoutArguments)
 {
     InstallLauncher();
     for (const wchar_t* args : {L"", L"/MediaCenter", L"-x \"quoted arg\""}) {
+        SCOPED_TRACE(e2e::Narrow(args));
         DeleteFileW(m_record.c_str());
         RunStub(m_stub, args);
-        std::string line;
-        ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ReadFileText(m_record, &line) && !line.empty(); }))
-            << e2e::Narrow(args);
-        EXPECT_EQ("\"C:\\VDKBOOT TEST\\MIXED DIR\\STAGE\\..\\wenboot.exe\"", line) << e2e::Narrow(args);
+        // The record appears whole: command line, then "<dwFlags> <wShowWindow>".
+        std::string record;
+        ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ReadFileText(m_record, &record); }));
+        size_t end = record.find('\n');
+        ASSERT_NE(std::string::npos, end) << record;
+        EXPECT_EQ("\"C:\\VDKBOOT TEST\\MIXED DIR\\STAGE\\..\\wenboot.exe\"", record.substr(0, end));
+        unsigned long flags = 0;
+        unsigned show = 0;
+        ASSERT_EQ(2, sscanf(record.c_str() + end + 1, "%lu %u", &flags, &show)) << record;
+        EXPECT_TRUE(flags & STARTF_USESHOWWINDOW) << flags;
+        EXPECT_EQ(static_cast<unsigned>(SW_SHOW), show);
     }
 }
 

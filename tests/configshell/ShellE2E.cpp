@@ -4,6 +4,8 @@
 #include <objbase.h>
 #include <shlobj.h>
 
+#include <stdlib.h>
+
 namespace cfgtest {
 
 const wchar_t kAskShortcut[] =
@@ -135,15 +137,29 @@ bool ShellE2E::ReadLink(const std::wstring& path, LinkInfo* info)
     return ok;
 }
 
-std::vector<std::string> ShellE2E::RegistrationCalls() const
+std::vector<RegistrationCall> ShellE2E::RegistrationCalls() const
 {
     std::string log;
-    std::vector<std::string> calls;
+    std::vector<RegistrationCall> calls;
     if (!e2e::ReadFileText(m_ehome + L"\\calls.log", &log))
         return calls;
+    // "<dwFlags> <wShowWindow> <command line>" a line; a last line without its end is
+    // still being written.
     size_t pos = 0;
-    for (size_t end; (end = log.find('\n', pos)) != std::string::npos; pos = end + 1)
-        calls.push_back(log.substr(pos, end - pos));
+    for (size_t end; (end = log.find('\n', pos)) != std::string::npos; pos = end + 1) {
+        std::string line = log.substr(pos, end - pos);
+        RegistrationCall call;
+        const char* p = line.c_str();
+        char* next = nullptr;
+        call.startFlags = strtoul(p, &next, 10);
+        if (next != p && *next == ' ')
+            call.showWindow = static_cast<unsigned>(strtoul(p = next + 1, &next, 10));
+        if (next != p && *next == ' ')
+            call.commandLine = next + 1;
+        else
+            call.commandLine = "<bad record: " + line + ">";
+        calls.push_back(call);
+    }
     return calls;
 }
 

@@ -28,6 +28,14 @@ struct LinkInfo
     std::wstring description;
 };
 
+// A start of the recording registration tool.
+struct RegistrationCall
+{
+    std::string commandLine;
+    unsigned long startFlags = 0;  // dwFlags of its start-up information
+    unsigned showWindow = 0;       // wShowWindow of its start-up information
+};
+
 class ShellE2E : public ConfigE2E
 {
 protected:
@@ -49,8 +57,8 @@ protected:
     static std::wstring DesktopLinkPath() { return DesktopFolder() + L"\\" + kDesktopLinkName; }
     static bool ReadLink(const std::wstring& path, LinkInfo* info);
 
-    // The recording registration tool: its command lines so far, one per start.
-    std::vector<std::string> RegistrationCalls() const;
+    // The recording registration tool's starts so far.
+    std::vector<RegistrationCall> RegistrationCalls() const;
     std::wstring RegistrationTool() const { return m_ehome + L"\\RegisterMCEApp.exe"; }
     // While closed, a started registration tool waits before it ends.
     void CloseGate() { ResetEvent(m_hGate); }

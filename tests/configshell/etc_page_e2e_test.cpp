@@ -101,7 +101,7 @@ TEST_F(EtcPage, DefaultsWhileAnotherTabIsShownRemovesTheRegistration)
     Answer(ExpectBox(kDefaultsRestored), IDOK);
     CloseAnswering(IDYES);
     ASSERT_TRUE(e2e::WaitFor([&] { return RegistrationCalls().size() == 1; }));
-    EXPECT_NE(RegistrationCalls()[0].find(" /u /allusers "), std::string::npos);
+    EXPECT_NE(RegistrationCalls()[0].commandLine.find(" /u /allusers "), std::string::npos);
     EXPECT_FALSE(e2e::FileExists(*m_install / L"WENBOOT.EXE.LNK"));
     EXPECT_FALSE(e2e::FileExists(*m_install / L"VDK.XML"));
 }
@@ -117,7 +117,7 @@ TEST_F(EtcPage, DefaultsWhileTheEtcTabIsShownFollowsTheLinkAgain)
     EXPECT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hEtc, IDC_MEDIACENTER) == BST_CHECKED; }));
     CloseAnswering(IDYES);
     ASSERT_TRUE(e2e::WaitFor([&] { return RegistrationCalls().size() == 1; }));
-    EXPECT_NE(RegistrationCalls()[0].find("\" /allusers "), std::string::npos);
+    EXPECT_NE(RegistrationCalls()[0].commandLine.find("\" /allusers "), std::string::npos);
     EXPECT_TRUE(e2e::FileExists(*m_install / L"VDK.XML"));
 }
 

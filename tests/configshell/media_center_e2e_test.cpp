@@ -29,9 +29,17 @@ std::string ReadBytes(const std::wstring& path)
 class MediaCenter : public ShellE2E
 {
 protected:
-    std::string ExpectedCall(const char* options) const
+    // The tool is started shown normally, with `options` and the registration file of
+    // `folder` (the install folder when empty).
+    void ExpectCall(const RegistrationCall& call, const char* options, std::wstring folder = L"") const
     {
-        return "\"" + Ansi(RegistrationTool()) + "\" " + options + " \"" + Ansi(*m_install / L"VDK.XML") + "\"";
+        SCOPED_TRACE(std::string("call with ") + options);
+        if (folder.empty())
+            folder = m_install->Path();
+        EXPECT_EQ(call.commandLine, "\"" + Ansi(RegistrationTool()) + "\" " + options + " \"" +
+                                        Ansi(folder + L"\\VDK.XML") + "\"");
+        EXPECT_TRUE(call.startFlags & STARTF_USESHOWWINDOW) << call.startFlags;
+        EXPECT_EQ(call.showWindow, static_cast<unsigned>(SW_SHOWNORMAL));
     }
     std::wstring File(const wchar_t* name) const { return *m_install / name; }
     void PlaceOldRegistration()
@@ -78,7 +86,7 @@ TEST_F(MediaCenter, NoMediaCenterPCSaveRemovesTheRegistrationAfterTheToolEnded)
 
     CloseGate();
     SaveUntilToolStarted(1);
-    EXPECT_EQ(RegistrationCalls()[0], ExpectedCall("/u /allusers"));
+    ExpectCall(RegistrationCalls()[0], "/u /allusers");
     // The link is gone first; the files stay while the tool runs, and the save waits.
     EXPECT_FALSE(e2e::FileExists(File(L"WENBOOT.EXE.LNK")));
     EXPECT_TRUE(e2e::FileExists(File(L"VDK.XML")));
@@ -117,7 +125,7 @@ TEST_F(MediaCenter, ChoiceOnRegistersWithoutWaitingAndASecondSaveReplaces)
     // The save goes on while the tool still runs.
     Answer(ExpectBox(kSaved), IDOK);
     ExpectExit();
-    EXPECT_EQ(RegistrationCalls()[0], ExpectedCall("/allusers"));
+    ExpectCall(RegistrationCalls()[0], "/allusers");
     ExpectRegistered(m_install->Path());
     OpenGate();
 
@@ -130,7 +138,7 @@ TEST_F(MediaCenter, ChoiceOnRegistersWithoutWaitingAndASecondSaveReplaces)
     SaveUntilToolStarted(2);
     Answer(ExpectBox(kSaved), IDOK);
     ExpectExit();
-    EXPECT_EQ(RegistrationCalls()[1], ExpectedCall("/allusers"));
+    ExpectCall(RegistrationCalls()[1], "/allusers");
     ExpectRegistered(m_install->Path());
 }
 
@@ -154,8 +162,7 @@ TEST_F(MediaCenter, DoubleByteInstallFolderGoesIntoTheRunValueAsItIs)
     ASSERT_TRUE(ReadLink(folder + L"\\WENBOOT.EXE.LNK", &link));
     EXPECT_EQ(link.arguments, L"/MediaCenter");
     ASSERT_TRUE(e2e::WaitFor([&] { return RegistrationCalls().size() == 1; }));
-    EXPECT_EQ(RegistrationCalls()[0], "\"" + Ansi(RegistrationTool()) + "\" /allusers \"" +
-                                          Ansi(folder + L"\\VDK.XML") + "\"");
+    ExpectCall(RegistrationCalls()[0], "/allusers", folder);
 }
 
 // Windows 5 without the metric, and later Windows with it, are no Media Center PCs:
@@ -179,7 +186,7 @@ TEST_F(MediaCenter, OnlyWindows5WithTheMetricIsAMediaCenterPC)
         SaveUntilToolStarted(callsBefore + 1);
         Answer(ExpectBox(kSaved), IDOK);
         ExpectExit();
-        EXPECT_EQ(RegistrationCalls().back(), ExpectedCall("/u /allusers"));
+        ExpectCall(RegistrationCalls().back(), "/u /allusers");
         EXPECT_FALSE(e2e::FileExists(File(L"WENBOOT.EXE.LNK")));
         EXPECT_FALSE(e2e::FileExists(File(L"VDK.XML")));
         m_main.Kill();

@@ -115,9 +115,11 @@ TEST(ShippedI686, Wenboot)
     ASSERT_TRUE(stub.WaitExit(kStartMs, &code)) << "the stub did not end";
     EXPECT_EQ(0u, code);
 
-    std::string line;
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ReadFileText(dir / L"cmdline.txt", &line) && !line.empty(); },
-                             kStepMs)) << "the launcher was not started";
+    // The launcher's record: its command line first.
+    std::string record;
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ReadFileText(dir / L"started.txt", &record); }, kStepMs))
+        << "the launcher was not started";
+    std::string line = record.substr(0, record.find('\n'));
     std::string folder = e2e::Narrow(dir / L"stage");
     for (auto& c : folder)
         if (c >= 'a' && c <= 'z')
