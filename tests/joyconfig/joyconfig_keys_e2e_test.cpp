@@ -226,8 +226,11 @@ TEST_P(JoyPatternE2E, FillsCombosAndOptionsAndIsSavedAtClose)
     // Options the opposite of most patterns, a focus on the confirm combo.
     StartWithPad("1,0,0,1", AssignText({ { 7, 20 }, { 0, 21 } }));
     e2e::PressButton(m_hDlg, c.button);
+    // Several patterns leave some options as they were: the button's work is done once the
+    // tool takes a message posted behind the click.
+    ASSERT_TRUE(e2e::WaitPostedTaken(GetDlgItem(m_hDlg, HELPBUTTON)));
     const int ff = c.mode[2] - '0', slider = c.mode[4] - '0', pov = c.mode[6] - '0';
-    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(m_hDlg, FORCEFEEDBACK) == ff; }));
+    EXPECT_EQ(ff, e2e::CheckState(m_hDlg, FORCEFEEDBACK));
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(c.functions[static_cast<size_t>(i)], e2e::ComboSelection(m_hDlg, kFunctionCombos[i]))
             << "slot " << kFunctionSlots[i];
