@@ -87,7 +87,9 @@ TEST_F(GlobalPage, GammaSliderStoresFloatsAndShowsOneDecimal)
         SendMessageW(hPage, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, c.position),
                      reinterpret_cast<LPARAM>(hSlider));
         EXPECT_EQ(e2e::ControlText(hPage, IDC_GAMMA_VALUE), c.text);
-        RedrawWindow(hPage, nullptr, nullptr, RDW_INVALIDATE);
+        // Painted before the next row moves the slider: several rows leave the position
+        // where the paint puts it, and a paint still due would undo the next row's move.
+        RedrawWindow(hPage, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         EXPECT_TRUE(e2e::WaitFor([&] { return position() == c.positionAfterPaint; }))
             << "position after paint " << position();
         EXPECT_EQ(e2e::ControlText(hPage, IDC_GAMMA_VALUE), c.text);
