@@ -363,8 +363,12 @@ TEST_F(ConfigPages, SoundEffectNumOutOfRangeIsShownAtTheEndAndKept)
         HWND hPage = ShowTab(TAB_SOUND, IDC_SOUNDEFFECTNUM);
         ASSERT_NE(hPage, nullptr);
         HWND hSlider = GetDlgItem(hPage, IDC_SOUNDEFFECTNUM);
-        ASSERT_TRUE(e2e::WaitFor([&] { return e2e::ControlText(hPage, IDC_SOUNDEFFECTNUM_VALUE) == c.text; }))
-            << e2e::Narrow(e2e::ControlText(hPage, IDC_SOUNDEFFECTNUM_VALUE));
+        // The page's first paint ticks the sound box (on by default) and sets the slider and
+        // its text; the template's text is "12" already.
+        ASSERT_TRUE(e2e::WaitFor([&] {
+            return e2e::CheckState(hPage, IDC_SOUNDENABLE) == BST_CHECKED &&
+                   e2e::ControlText(hPage, IDC_SOUNDEFFECTNUM_VALUE) == c.text;
+        })) << e2e::Narrow(e2e::ControlText(hPage, IDC_SOUNDEFFECTNUM_VALUE));
         EXPECT_EQ(SendMessageW(hSlider, TBM_GETPOS, 0, 0), c.position);
         EXPECT_EQ(SendMessageW(hSlider, TBM_GETRANGEMIN, 0, 0), 0);
         EXPECT_EQ(SendMessageW(hSlider, TBM_GETRANGEMAX, 0, 0), 8);
