@@ -48,6 +48,15 @@ protected:
         ASSERT_TRUE(e2e::WriteFileText(File(L"VDK.PNG"), "old png"));
         ASSERT_TRUE(e2e::WriteFileText(File(L"WENBOOT.EXE.LNK"), "old link"));
     }
+    // The Etc page once its first paint has shown the settings (the opening movie is on by
+    // default). That paint also sets the Media Center choice from the link on disk: a click
+    // on the choice before it would be undone.
+    HWND PaintedEtcPage()
+    {
+        HWND hEtc = SelectTab(kEtcTab);
+        EXPECT_TRUE(e2e::WaitFor([&] { return e2e::CheckState(hEtc, IDC_OPENINGMOVIE) == BST_CHECKED; }));
+        return hEtc;
+    }
     // Makes a change on the Global page, so that closing saves.
     void ChangeASetting() { Click(VisiblePage(), IDC_MIPMAP); }
     // Close, Yes to the save question; returns once the registration tool was started
@@ -114,7 +123,7 @@ TEST_F(MediaCenter, ChoiceOnRegistersWithoutWaitingAndASecondSaveReplaces)
     BeMediaCenterPC();
     SetInstallFolder(m_install->Path() + L"\\");
     StartMain();
-    HWND hEtc = SelectTab(kEtcTab);
+    HWND hEtc = PaintedEtcPage();
     EXPECT_TRUE(e2e::IsControlEnabled(hEtc, IDC_MEDIACENTER));
     EXPECT_EQ(e2e::CheckState(hEtc, IDC_MEDIACENTER), BST_UNCHECKED);
     Click(hEtc, IDC_MEDIACENTER);
@@ -150,7 +159,7 @@ TEST_F(MediaCenter, DoubleByteInstallFolderGoesIntoTheRunValueAsItIs)
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     SetInstallFolder(folder);
     StartMain();
-    HWND hEtc = SelectTab(kEtcTab);
+    HWND hEtc = PaintedEtcPage();
     Click(hEtc, IDC_MEDIACENTER);
     e2e::PressButton(m_hMain, IDOK);
     Answer(ExpectBox(kAskSave), IDYES);
