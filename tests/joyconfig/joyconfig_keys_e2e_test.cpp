@@ -556,7 +556,9 @@ TEST_F(JoyKeysE2E, HoldingTheMenuSwitchMovesTheStickToTheMenuCross)
     EXPECT_EQ(BST_CHECKED, e2e::CheckState(hTest, LAMP_DIR_TO_MENU));
     m_pads.SetButton(0, 7, false);
     EXPECT_TRUE(e2e::WaitFor([&] { return Moved(moveRest, BlackBox(hTest, moveArea), 31, 31); }));
-    EXPECT_TRUE(Moved(menuRest, BlackBox(hTest, menuArea), 0, 0));
+    // The tick draws the menu cross back after the move cross; the screen may show the one
+    // before the other.
+    EXPECT_TRUE(e2e::WaitFor([&] { return Moved(menuRest, BlackBox(hTest, menuArea), 0, 0); }));
     e2e::PressButton(hTest, IDOK);
     ASSERT_TRUE(e2e::WaitWindowGone(hTest));
 }
