@@ -105,6 +105,9 @@ struct D3DScript
     // Calls of the program's own FindWindowA: its window watch looks for the game window,
     // then for the platform window, at every tick (ProgramSeams.cpp).
     uint32_t watchProbes;
+    // Calls of the program's own PeekMessageA: one a pass of its wait while the gamepad
+    // tool runs, each taking at most one message out of the queue (ProgramSeams.cpp).
+    uint32_t waitPasses;
     uint32_t callCount;    // calls logged so far; only the first kD3DScriptMaxCalls are kept
     D3DScriptCall calls[kD3DScriptMaxCalls];
 };

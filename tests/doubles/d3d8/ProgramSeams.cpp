@@ -7,6 +7,8 @@
 //   script and every other one is passed on.
 // - FindWindowA: counted in the script's watchProbes and passed on, so that a test can
 //   count the ticks of the program's window watch instead of the clock.
+// - PeekMessageA: counted in the script's waitPasses and passed on; the program calls it
+//   once a pass of its wait while the gamepad tool runs.
 #include <windows.h>
 
 #include <string.h>
@@ -17,8 +19,10 @@ namespace {
 
 typedef int(WINAPI* GetSystemMetricsFn)(int);
 typedef HWND(WINAPI* FindWindowAFn)(LPCSTR, LPCSTR);
+typedef BOOL(WINAPI* PeekMessageAFn)(LPMSG, HWND, UINT, UINT, UINT);
 GetSystemMetricsFn g_pRealGetSystemMetrics = NULL;
 FindWindowAFn g_pRealFindWindowA = NULL;
+PeekMessageAFn g_pRealPeekMessageA = NULL;
 
 // The script, mapped for as long as the program runs; NULL without a script.
 D3DScript* g_pScript = NULL;
@@ -34,6 +38,12 @@ HWND WINAPI CountedFindWindowA(LPCSTR className, LPCSTR title)
 {
     InterlockedIncrement(reinterpret_cast<volatile LONG*>(&g_pScript->watchProbes));
     return g_pRealFindWindowA(className, title);
+}
+
+BOOL WINAPI CountedPeekMessageA(LPMSG pMsg, HWND hWnd, UINT first, UINT last, UINT remove)
+{
+    InterlockedIncrement(reinterpret_cast<volatile LONG*>(&g_pScript->waitPasses));
+    return g_pRealPeekMessageA(pMsg, hWnd, first, last, remove);
 }
 
 // The import address slot of user32's function `name` in module, or NULL.
@@ -93,6 +103,7 @@ void SetUpSeams()
     if (g_pScript->mediaCenterMetric != 0)
         PatchImport("GetSystemMetrics", &ScriptedGetSystemMetrics, &g_pRealGetSystemMetrics);
     PatchImport("FindWindowA", &CountedFindWindowA, &g_pRealFindWindowA);
+    PatchImport("PeekMessageA", &CountedPeekMessageA, &g_pRealPeekMessageA);
 }
 
 } // namespace
