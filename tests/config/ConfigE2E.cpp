@@ -96,12 +96,12 @@ bool ConfigE2E::NoBoxWithin(DWORD timeoutMs)
     return e2e::WaitMessageBox(m_main.Id(), timeoutMs) == nullptr;
 }
 
-bool ConfigE2E::WatchTicks(unsigned ticks)
+bool ConfigE2E::WaitCounted(const uint32_t& counter, uint32_t count)
 {
-    // A tick that finds no game window looks for the platform window too: two looks.
-    const volatile uint32_t& looks = m_script->watchProbes;
-    const uint32_t since = looks;
-    return e2e::WaitFor([&] { return looks - since >= 2 * ticks; });
+    // The program under test writes the counter: read it afresh each time.
+    const volatile uint32_t& value = counter;
+    const uint32_t since = value;
+    return e2e::WaitFor([&] { return value - since >= count; });
 }
 
 void ConfigE2E::Click(HWND hDlg, int id)

@@ -56,8 +56,12 @@ protected:
     // True when no message box comes up within the time given.
     bool NoBoxWithin(DWORD timeoutMs);
     // Waits until the tool's window watch (its 100 ms timer) has looked `ticks` more times
-    // for the game and platform windows and found neither.
-    bool WatchTicks(unsigned ticks);
+    // for the game and platform windows and found neither (two looks a tick).
+    bool WatchTicks(unsigned ticks) { return WaitCounted(m_script->watchProbes, 2 * ticks); }
+    // Waits until the tool has made `passes` more passes of its wait for the gamepad tool.
+    bool WaitPasses(unsigned passes) { return WaitCounted(m_script->waitPasses, passes); }
+    // Waits until a counter that the d3d8 double keeps in the script has grown by `count`.
+    static bool WaitCounted(const uint32_t& counter, uint32_t count);
 
     // Clicks a check box or button of a page as the mouse would (it also takes the focus).
     static void Click(HWND hDlg, int id);

@@ -90,9 +90,7 @@ TEST_F(GamepadButton, ToolHidesWhileTheGamepadToolRunsDropsInputAndComesBack)
         e2e::FakeWindow platform(L"Wendaloo", L"");
         // A pass of the wait takes one message out: enough passes for the three above and
         // for the watch's ticks of that time.
-        const volatile uint32_t& passes = m_script->waitPasses;
-        const uint32_t since = passes;
-        EXPECT_TRUE(e2e::WaitFor([&] { return passes - since >= 10; })) << "the wait took no messages";
+        EXPECT_TRUE(WaitPasses(10)) << "the wait took no messages";
         EXPECT_TRUE(NoBoxWithin(100));
     }
     EXPECT_TRUE(m_main.IsRunning());

@@ -1,4 +1,4 @@
-// Seams in the program under test, set up as it loads this DLL. The double points two of
+// Seams in the program under test, set up as it loads this DLL. The double points three of
 // the program's own imports from user32 at functions of its own; the program itself is
 // unchanged.
 //
